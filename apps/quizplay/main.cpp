@@ -1,0 +1,10 @@
+// Entry point of the quizplay program.
+#include <string>
+#include <vector>
+
+#include "apps/quizplay/quizplay_main.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return lp::quizplayMain(args, "/proc/self/exe");
+}

@@ -1,0 +1,22 @@
+// Checks many commands run before they act: is a name usable for a file,
+// does a file exist, and where does the configuration file lie.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lp {
+
+struct Platform;
+
+// True when NAME contains "*" or "?"; then also shows "Wild cards are not supported.".
+bool hasWildCards(Platform& p, std::string_view name);
+bool isUsableFileName(Platform& p, std::string_view name);
+bool fileExists(Platform& p, std::string_view name);
+// Shows "The file NAME was not found." when it does not exist.
+bool requireFile(Platform& p, std::string_view name);
+// The drive and directory of the configuration file named by FIRSTARG, ready
+// to be put in front of a file name; DOS-style and Unix-style names alike.
+std::string configDirPrefix(std::string_view firstArg);
+
+}  // namespace lp

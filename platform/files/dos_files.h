@@ -1,0 +1,68 @@
+// DOS file names from lessons, resolved as a user who copied a lesson disk
+// into a folder expects: "\" and "/" both separate directories, each part
+// matches case-insensitively when there is no exact match, and drive letters
+// stand for the directories given with --drive (an unmapped drive: the
+// current directory).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lp {
+
+struct DosFiles {
+  std::map<char, std::filesystem::path> drives;  // upper-case letter -> directory
+};
+
+// The host path of an existing file or directory, or nothing.
+std::optional<std::filesystem::path> resolveExisting(const DosFiles& files, std::string_view dosName);
+// The host path to create DOSNAME at: existing parts resolved as above, the
+// last part as written.
+std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view dosName);
+
+// A directory search that admits every attribute finds the name.
+bool dosFileExists(const DosFiles& files, std::string_view dosName);
+
+// DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
+struct FileBytes {
+  std::vector<uint8_t> bytes;
+  int dosError = 0;
+};
+FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
+
+// Writes the whole file; returns the DOS error code (0 on success).
+int writeWholeFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes);
+// Writes a new file beside the old one and renames it over it, so that a
+// crash or a full disk never leaves the file half-written.
+int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
+                          std::span<const uint8_t> bytes);
+bool createEmptyFile(const DosFiles& files, std::string_view dosName);
+bool removeFile(const DosFiles& files, std::string_view dosName);
+
+struct DirEntry {
+  std::string name;  // as on disk
+  bool directory = false;
+  uint64_t size = 0;
+};
+// The entries of a directory matching a DOS mask such as "*.CNF" or "C:\LESSON\A?.CHP":
+// case-insensitive, with DOS 8.3 wild-card rules ("*" runs to the end of the name or the
+// extension part, "?" matches one character or none at the end).
+std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask);
+bool matchesDosMask(std::string_view name, std::string_view mask);
+
+// DOS splits a name into drive-and-directory (up to and including the last
+// "\" or "/"), name and extension (from the last "." of the name part).
+struct DosNameParts {
+  std::string dir;
+  std::string name;
+  std::string ext;  // with its leading "."
+};
+DosNameParts splitDosName(std::string_view dosName);
+
+}  // namespace lp

@@ -1,0 +1,53 @@
+// Keyboard and mouse above the front end: the key reader with its codes
+// (platform/key_codes.h), the mouse's position, held buttons and release
+// counters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "platform/front_end.h"
+
+namespace lp {
+
+struct Platform;
+
+struct MouseState {
+  bool present = false;
+  int col = 1, row = 1;
+  std::array<bool, 3> held{};       // indexed by MouseButton
+  std::array<int, 3> releases{};    // release counters, cleared when read
+};
+
+struct InputState {
+  std::deque<int> keys;  // key codes waiting to be read
+  MouseState mouse;
+};
+
+// Takes one event from the front end into the input state, waiting until
+// deadlineMs at most (no deadline: without limit). Shows the screen first.
+// False on time-out. A break event ends the program (Termination::Break).
+bool pumpInput(Platform& p, std::optional<int64_t> deadlineMs);
+
+// True when a key code is waiting (looks at the front end without waiting).
+bool keyPressed(Platform& p);
+// Waits for and takes the next key code.
+int readKey(Platform& p);
+// The next key code, or nothing once the clock reaches deadlineMs.
+std::optional<int> readKeyUntil(Platform& p, int64_t deadlineMs);
+// Drops every key code waiting, the ones the front end holds included.
+void flushKeys(Platform& p);
+
+struct MouseButtons {
+  bool left = false, right = false, middle = false;
+  int col = 1, row = 1;
+};
+MouseButtons mouseButtons(Platform& p);
+// Reads and clears the release counter of a button.
+int takeReleaseCount(Platform& p, MouseButton button);
+// Places the mouse pointer.
+void placeMouse(Platform& p, int col, int row);
+
+}  // namespace lp

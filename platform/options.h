@@ -1,0 +1,48 @@
+// The command-line options of both players (the automation contract), which
+// come before the program's own DOS-style arguments.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lp {
+
+enum class ClockKind { Default, Virtual, Real };
+
+struct PlatformOptions {
+  bool headless = false;  // also implied by keys or keysFile
+  std::optional<std::string> keys;      // --keys SCRIPT
+  std::optional<std::string> keysFile;  // --keys-file FILE
+  std::optional<std::string> dumpFile;
+  std::optional<std::string> traceFile;
+  ClockKind clock = ClockKind::Default;  // virtual when headless, real with a terminal
+  std::optional<std::string> printerFile;
+  bool noMouse = false;
+  std::map<char, std::string> drives;  // upper-case drive letter -> directory
+  bool noSound = false;
+  std::optional<std::string> audioOut;
+  std::optional<std::string> voiceDriver;
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> programArgs;  // the program's own arguments, in order
+
+  bool virtualClock() const {
+    return clock == ClockKind::Virtual || (clock == ClockKind::Default && headless);
+  }
+};
+
+struct OptionsResult {
+  PlatformOptions options;
+  std::string error;  // empty when the options were understood
+};
+
+// ARGS are the arguments after the program name.
+OptionsResult parseOptions(std::span<const std::string> args);
+
+// The text printed for --help, naming PROGRAM and its own arguments.
+std::string optionsHelp(std::string_view program, std::string_view programArgs);
+
+}  // namespace lp

@@ -1,0 +1,8 @@
+// The platform context.
+#include "platform/platform.h"
+
+namespace lp {
+
+void presentScreen(Platform& p) { p.frontEnd.present(p.display.physical, p.display.cursor); }
+
+}  // namespace lp

@@ -1,0 +1,33 @@
+// The platform context: everything the programs reach the outside world
+// through, owned by the main routine and passed down by reference.
+#pragma once
+
+#include "platform/files/dos_files.h"
+#include "platform/front_end.h"
+#include "platform/input/input.h"
+#include "platform/random.h"
+#include "platform/screen/display.h"
+#include "platform/sound/speaker.h"
+#include "platform/trace.h"
+
+namespace lp {
+
+struct Platform {
+  Platform(FrontEnd& fe, Trace& tr) : frontEnd(fe), trace(tr) {
+    input.mouse.present = fe.hasMouse();
+    random.seed(fe.randomSeed());
+  }
+
+  FrontEnd& frontEnd;
+  Trace& trace;
+  Display display;
+  InputState input;
+  SpeakerState speaker;
+  DosFiles files;
+  Random random;
+};
+
+// Shows the physical screen and the hardware cursor through the front end.
+void presentScreen(Platform& p);
+
+}  // namespace lp

@@ -1,0 +1,23 @@
+// The one way a program ends early: thrown where the end is noticed, caught
+// only in the main routines, which restore the terminal and show the error
+// screen.
+#pragma once
+
+#include <cstdint>
+
+namespace lp {
+
+struct Termination {
+  enum class Kind {
+    RunTimeError,  // a file that cannot be read as expected: error screen, exit code 1
+    Break,         // the user's break: break screen, exit code 255
+    EndOfInput,    // the headless input script ran out: exit code 3, no end-of-program steps
+    Exit,          // an immediate end with exitCode, without the exit steps
+  };
+  Kind kind = Kind::RunTimeError;
+  int exitCode = 0;            // the run-time error code (2 file not found, 100 read error, ...)
+  uint16_t locationSeg = 0;    // where it happened, or zero when not known
+  uint16_t locationOfs = 0;
+};
+
+}  // namespace lp

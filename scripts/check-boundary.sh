@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The platform boundary: nothing above platform/ includes ncurses, reads a
+# clock, makes its own random numbers or calls the file system directly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dirs=(engine features quiz media common)
+pattern='#include\s*<(n?curses|ncursesw/|random>|chrono>|ctime>|time\.h>|filesystem>|fstream>|unistd\.h>|sys/|fcntl\.h>|dirent\.h>|SDL|sndfile)|\brand\s*\(|\bsrand\s*\(|std::chrono|std::filesystem|\bfopen\s*\(|std::(i|o)?fstream|\btime\s*\(\s*(nullptr|NULL|0)?\s*\)|\bclock\s*\(\s*\)|\bgettimeofday\b|\bclock_gettime\b|\bopendir\s*\(|\bsystem\s*\('
+found=0
+for d in "${dirs[@]}"; do
+  [[ -d "$d" ]] || continue
+  if grep -rnE "$pattern" "$d" --include='*.cpp' --include='*.h'; then found=1; fi
+done
+if [[ $found -ne 0 ]]; then
+  echo "The lines above reach past the platform layer: go through platform/ instead." >&2
+  exit 1
+fi

@@ -32,7 +32,9 @@ inline constexpr int kDel = 211;
 inline constexpr int kCtrlEnd = 245;
 inline constexpr int kCtrlHome = 247;
 
-constexpr bool isMouseMovement(int code) { return code >= kMouseUp && code <= kMouseRight; }
+constexpr bool isMouseMovement(int code) {
+  return code >= kMouseUp && code <= kMouseRight;
+}
 
 // PC keyboard scan codes of the letters, for the Alt- combinations (128 + scan code).
 constexpr int letterScanCode(char letter) {
@@ -41,7 +43,9 @@ constexpr int letterScanCode(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   return (letter >= 'A' && letter <= 'Z') ? scan[letter - 'A'] : 0;
 }
-constexpr int altLetter(char letter) { return 128 + letterScanCode(letter); }
+constexpr int altLetter(char letter) {
+  return 128 + letterScanCode(letter);
+}
 constexpr int ctrlLetter(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   return letter - 'A' + 1;

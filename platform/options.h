@@ -13,7 +13,7 @@ namespace lp {
 enum class ClockKind { Default, Virtual, Real };
 
 struct PlatformOptions {
-  bool headless = false;  // also implied by keys or keysFile
+  bool headless = false;                // also implied by keys or keysFile
   std::optional<std::string> keys;      // --keys SCRIPT
   std::optional<std::string> keysFile;  // --keys-file FILE
   std::optional<std::string> dumpFile;

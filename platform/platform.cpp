@@ -3,6 +3,8 @@
 
 namespace lp {
 
-void presentScreen(Platform& p) { p.frontEnd.present(p.display.physical, p.display.cursor); }
+void presentScreen(Platform& p) {
+  p.frontEnd.present(p.display.physical, p.display.cursor);
+}
 
 }  // namespace lp

@@ -15,8 +15,8 @@ struct Termination {
     Exit,          // an immediate end with exitCode, without the exit steps
   };
   Kind kind = Kind::RunTimeError;
-  int exitCode = 0;            // the run-time error code (2 file not found, 100 read error, ...)
-  uint16_t locationSeg = 0;    // where it happened, or zero when not known
+  int exitCode = 0;          // the run-time error code (2 file not found, 100 read error, ...)
+  uint16_t locationSeg = 0;  // where it happened, or zero when not known
   uint16_t locationOfs = 0;
 };
 

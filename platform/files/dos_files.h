@@ -21,7 +21,8 @@ struct DosFiles {
 };
 
 // The host path of an existing file or directory, or nothing.
-std::optional<std::filesystem::path> resolveExisting(const DosFiles& files, std::string_view dosName);
+std::optional<std::filesystem::path> resolveExisting(const DosFiles& files,
+                                                     std::string_view dosName);
 // The host path to create DOSNAME at: existing parts resolved as above, the
 // last part as written.
 std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view dosName);

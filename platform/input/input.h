@@ -17,8 +17,8 @@ struct Platform;
 struct MouseState {
   bool present = false;
   int col = 1, row = 1;
-  std::array<bool, 3> held{};       // indexed by MouseButton
-  std::array<int, 3> releases{};    // release counters, cleared when read
+  std::array<bool, 3> held{};     // indexed by MouseButton
+  std::array<int, 3> releases{};  // release counters, cleared when read
 };
 
 struct InputState {

@@ -28,7 +28,9 @@ struct Display {
   uint8_t textAttr = 0x07;
   std::vector<SavedArea> savedAreas;  // at most kMaxSavedAreas
 
-  TextScreen& out() { return activeSlot == 0 ? physical : slots[static_cast<size_t>(activeSlot - 1)]; }
+  TextScreen& out() {
+    return activeSlot == 0 ? physical : slots[static_cast<size_t>(activeSlot - 1)];
+  }
   const TextScreen& out() const {
     return activeSlot == 0 ? physical : slots[static_cast<size_t>(activeSlot - 1)];
   }

@@ -13,10 +13,18 @@ inline constexpr int kScreenCells = kScreenCols * kScreenRows;
 inline constexpr int kScreenBytes = kScreenCells * 2;
 
 // Background x 16 + foreground; a foreground of 128 or more sets the blink bit.
-constexpr uint8_t makeAttr(int fg, int bg) { return static_cast<uint8_t>((bg << 4) + fg); }
-constexpr int attrFg(uint8_t attr) { return attr & 0x0F; }
-constexpr int attrBg(uint8_t attr) { return (attr >> 4) & 0x07; }
-constexpr bool attrBlinks(uint8_t attr) { return (attr & 0x80) != 0; }
+constexpr uint8_t makeAttr(int fg, int bg) {
+  return static_cast<uint8_t>((bg << 4) + fg);
+}
+constexpr int attrFg(uint8_t attr) {
+  return attr & 0x0F;
+}
+constexpr int attrBg(uint8_t attr) {
+  return (attr >> 4) & 0x07;
+}
+constexpr bool attrBlinks(uint8_t attr) {
+  return (attr & 0x80) != 0;
+}
 
 struct TextScreen {
   std::array<uint8_t, kScreenBytes> bytes{};
@@ -29,7 +37,9 @@ struct TextScreen {
   }
   static constexpr int cellIndex(int col, int row) { return (row - 1) * kScreenCols + (col - 1); }
 
-  uint8_t ch(int col, int row) const { return inside(col, row) ? bytes[2 * cellIndex(col, row)] : 0; }
+  uint8_t ch(int col, int row) const {
+    return inside(col, row) ? bytes[2 * cellIndex(col, row)] : 0;
+  }
   uint8_t attr(int col, int row) const {
     return inside(col, row) ? bytes[2 * cellIndex(col, row) + 1] : 0;
   }

@@ -1,4 +1,6 @@
 // The test binary itself links and runs.
 #include <gtest/gtest.h>
 
-TEST(Build, Links) { SUCCEED(); }
+TEST(Build, Links) {
+  SUCCEED();
+}

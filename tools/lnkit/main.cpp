@@ -1,2 +1,4 @@
 // lnkit, the authoring kit: dump and build lesson files.
-int main() { return 0; }
+int main() {
+  return 0;
+}

@@ -42,6 +42,9 @@ class FrontEnd {
   // A plain delay: returns when the clock has reached ms. Input that arrives
   // meanwhile is kept for later.
   virtual void sleepUntil(int64_t ms) = 0;
+  // Drops keys typed ahead that the front end holds. Scripted input is not
+  // typed ahead: a headless front end keeps its script.
+  virtual void flushTypeAhead() = 0;
   virtual bool hasMouse() const = 0;
   // Seed for the program's random numbers: fixed when headless, so runs repeat.
   virtual uint32_t randomSeed() = 0;

@@ -1,0 +1,112 @@
+// The program file's trailer: reading it back at start-up and writing it
+// after the link.
+#include "platform/self_check.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lp {
+namespace {
+
+constexpr uint64_t kHashSeed = 0xCBF29CE484222325ULL;
+constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;  // odd, so multiplying is a bijection
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+uint64_t loadLittleEndian(const uint8_t* p, size_t n) {
+  uint64_t w = 0;
+  for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return w;
+}
+
+// The whole file in one sequential read; nothing when it cannot be read.
+std::optional<std::vector<uint8_t>> readAll(std::FILE* f) {
+  constexpr size_t kChunkBytes = 1 << 16;
+  std::vector<uint8_t> bytes;
+  for (;;) {
+    size_t used = bytes.size();
+    bytes.resize(used + kChunkBytes);
+    size_t got = std::fread(bytes.data() + used, 1, kChunkBytes, f);
+    bytes.resize(used + got);
+    if (got < kChunkBytes) break;
+  }
+  if (std::ferror(f)) return std::nullopt;
+  return bytes;
+}
+
+bool hasTrailer(std::span<const uint8_t> bytes) {
+  return bytes.size() >= kStampTrailerBytes &&
+         std::memcmp(bytes.data() + bytes.size() - kStampTrailerBytes, kStampMagic.data(),
+                     kStampMagic.size()) == 0;
+}
+
+}  // namespace
+
+uint64_t programFileHash(std::span<const uint8_t> bytes) {
+  uint64_t h = kHashSeed;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    h = std::rotl(h ^ loadLittleEndian(bytes.data() + i, 8), 27) * kHashMultiplier;
+  }
+  if (i < bytes.size()) {
+    h = std::rotl(h ^ loadLittleEndian(bytes.data() + i, bytes.size() - i), 27) * kHashMultiplier;
+  }
+  // The length tells apart files that differ only by zero bytes in the last word.
+  h ^= static_cast<uint64_t>(bytes.size());
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDULL;
+  h ^= h >> 33;
+  return h;
+}
+
+SelfCheck checkProgramFile(const std::string& path) {
+  FilePtr f(std::fopen(path.c_str(), "rb"));
+  if (!f) return SelfCheck::Unreadable;
+  auto bytes = readAll(f.get());
+  if (!bytes) return SelfCheck::Unreadable;
+  if (!hasTrailer(*bytes)) return SelfCheck::Modified;
+  size_t body = bytes->size() - kStampTrailerBytes;
+  uint64_t stored = loadLittleEndian(bytes->data() + body + kStampMagic.size(), 8);
+  return programFileHash(std::span(bytes->data(), body)) == stored ? SelfCheck::Ok
+                                                                   : SelfCheck::Modified;
+}
+
+std::string stampProgramFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  {
+    FilePtr f(std::fopen(path.c_str(), "rb"));
+    if (!f) return "cannot open " + path;
+    auto read = readAll(f.get());
+    if (!read) return "cannot read " + path;
+    bytes = std::move(*read);
+  }
+  bool restamp = hasTrailer(bytes);
+  size_t body = restamp ? bytes.size() - kStampTrailerBytes : bytes.size();
+  uint64_t h = programFileHash(std::span(bytes.data(), body));
+  uint8_t trailer[kStampTrailerBytes];
+  std::memcpy(trailer, kStampMagic.data(), kStampMagic.size());
+  for (size_t i = 0; i < 8; ++i)
+    trailer[kStampMagic.size() + i] = static_cast<uint8_t>(h >> (8 * i));
+
+  // Rewriting in place (never truncating or replacing the file) keeps its
+  // permissions, and a stamped file keeps its size when stamped again.
+  FilePtr f(std::fopen(path.c_str(), restamp ? "r+b" : "ab"));
+  if (!f) return "cannot write " + path;
+  if (restamp && std::fseek(f.get(), static_cast<long>(body), SEEK_SET) != 0) {
+    return "cannot seek in " + path;
+  }
+  if (std::fwrite(trailer, 1, sizeof trailer, f.get()) != sizeof trailer) {
+    return "cannot write " + path;
+  }
+  if (std::fclose(f.release()) != 0) return "cannot write " + path;
+  return {};
+}
+
+}  // namespace lp

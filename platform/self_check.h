@@ -1,0 +1,31 @@
+// The start-up self-check: each program file carries a trailer, appended
+// after linking, with a hash of every byte before it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lp {
+
+enum class SelfCheck { Ok, Modified, Unreadable };
+
+// The trailer: this magic, then the hash as 8 little-endian bytes. An ELF
+// loader ignores bytes after the last section, so the program still runs.
+inline constexpr std::string_view kStampMagic = "LPSTAMP1";
+inline constexpr size_t kStampTrailerBytes = 16;
+
+// A 64-bit hash taken a little-endian word at a time (one pass, so the check
+// stays cheap on a large program). Every step is a bijection of the running
+// state, so any change confined to one word always changes the result.
+uint64_t programFileHash(std::span<const uint8_t> bytes);
+
+// Modified also when the file has no trailer at all.
+SelfCheck checkProgramFile(const std::string& path);
+
+// Appends the trailer to PATH, or rewrites the one already there. Empty on
+// success, otherwise why it failed.
+std::string stampProgramFile(const std::string& path);
+
+}  // namespace lp

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace lp {
 namespace {
 
@@ -28,16 +30,19 @@ uint64_t loadLittleEndian(const uint8_t* p, size_t n) {
 
 // The whole file in one sequential read; nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> readAll(std::FILE* f) {
-  constexpr size_t kChunkBytes = 1 << 16;
-  std::vector<uint8_t> bytes;
+  struct stat info {};
+  if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  // The size is only a hint: the file may change while it is read.
+  std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
+  size_t used = 0;
   for (;;) {
-    size_t used = bytes.size();
-    bytes.resize(used + kChunkBytes);
-    size_t got = std::fread(bytes.data() + used, 1, kChunkBytes, f);
-    bytes.resize(used + got);
-    if (got < kChunkBytes) break;
+    size_t got = std::fread(bytes.data() + used, 1, bytes.size() - used, f);
+    used += got;
+    if (used < bytes.size()) break;
+    bytes.resize(bytes.size() * 2);
   }
   if (std::ferror(f)) return std::nullopt;
+  bytes.resize(used);
   return bytes;
 }
 

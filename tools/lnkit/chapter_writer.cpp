@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/chapter_scramble.h"
+#include "tools/lnkit/text_form.h"
 
 namespace lp {
 
@@ -15,23 +16,6 @@ constexpr uint8_t kEndOfFile = 0x1A;
 
 bool isLineBreakOrEnd(uint8_t byte) {
   return byte == kCr || byte == kLf || byte == kEndOfFile;
-}
-
-// Splits TEXT into lines at LF, dropping a CR before it; a last line without
-// a line break still counts, an empty tail after the last break does not.
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -46,22 +30,23 @@ std::optional<ScrambleForm> scrambledFormOf(std::span<const uint8_t> bytes) {
 }
 
 std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, ScrambleForm form,
-                                                    std::string& error) {
+                                                    std::string& error, size_t firstLineNumber) {
   const auto& signature =
       form == ScrambleForm::Older ? kOlderScrambledSignature : kNewerScrambledSignature;
   std::vector<uint8_t> out(signature.begin(), signature.end());
   out.push_back(kCr);
   out.push_back(kLf);
-  size_t lineNumber = 0;
+  size_t lineNumber = firstLineNumber - 1;
   for (std::string_view plainLine : splitLines(plainText)) {
     ++lineNumber;
     std::string line(plainLine);
     scrambleLine(line);
     for (size_t i = 0; i < line.size(); ++i) {
       if (isLineBreakOrEnd(static_cast<uint8_t>(line[i]))) {
-        error = "line " + std::to_string(lineNumber) + ", column " + std::to_string(i + 1) +
-                ": character " + std::to_string(static_cast<uint8_t>(plainLine[i])) +
-                " cannot be scrambled (it would become a line break or end of file)";
+        error = lineError(lineNumber, "column " + std::to_string(i + 1) + ": character " +
+                                          std::to_string(static_cast<uint8_t>(plainLine[i])) +
+                                          " cannot be scrambled (it would become a line break "
+                                          "or end of file)");
         return std::nullopt;
       }
     }
@@ -93,7 +78,7 @@ std::optional<std::string> descrambleChapter(std::span<const uint8_t> bytes, std
     std::string line(scrambled);
     descrambleLine(line);
     if (line.find_first_of("\r\n") != std::string::npos) {
-      error = "line " + std::to_string(lineNumber) + ": descrambles into a line break";
+      error = lineError(lineNumber, "descrambles into a line break");
       return std::nullopt;
     }
     text += line;

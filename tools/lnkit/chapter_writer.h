@@ -15,9 +15,10 @@ enum class ScrambleForm { Older, Newer };
 // The signature line, then every line of PLAINTEXT scrambled and ended by
 // CR LF. Lines of PLAINTEXT may end with LF or CR LF. A line holding a
 // character that would scramble into CR, LF or the end-of-file byte is
-// refused: ERROR names the line (counted from 1).
+// refused: ERROR names the line, the first line of PLAINTEXT being line
+// FIRSTLINENUMBER.
 std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, ScrambleForm form,
-                                                    std::string& error);
+                                                    std::string& error, size_t firstLineNumber = 1);
 
 // The inverse of scrambleChapter: the script lines as plain text, each ended
 // by CR LF. Accepts both signatures and refuses anything else, and refuses a

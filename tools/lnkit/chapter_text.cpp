@@ -1,0 +1,98 @@
+// The text form of a chapter file: a header line naming its form, then the
+// script lines as plain text.
+#include "tools/lnkit/chapter_text.h"
+
+#include <algorithm>
+
+#include "engine/chapter_scramble.h"
+#include "tools/lnkit/chapter_writer.h"
+#include "tools/lnkit/text_form.h"
+
+namespace lp {
+
+namespace {
+
+constexpr std::string_view kPlain = "plain";
+constexpr std::string_view kOlder = "scrambled-older";
+constexpr std::string_view kNewer = "scrambled-newer";
+
+// The text after the header line, and the number of that line.
+struct Body {
+  std::string_view text;
+  size_t firstLineNumber = 1;
+};
+
+Body bodyAfterHeader(std::string_view text) {
+  const size_t end = text.find('\n');
+  if (end == std::string_view::npos) return {{}, 2};
+  return {text.substr(end + 1), 2};
+}
+
+}  // namespace
+
+bool holdsScrambledChapter(std::span<const uint8_t> bytes) {
+  return scrambledFormOf(bytes).has_value() ||
+         (bytes.size() >= 4 &&
+          std::equal(kOldChapterSignature.begin(), kOldChapterSignature.end(), bytes.begin()));
+}
+
+std::optional<std::string> dumpChapter(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() >= 4 &&
+      std::equal(kOldChapterSignature.begin(), kOldChapterSignature.end(), bytes.begin())) {
+    error = "a chapter of the old \"CHP\" structure, which the player no longer reads";
+    return std::nullopt;
+  }
+  std::string out;
+  std::string plain;
+  if (const auto form = scrambledFormOf(bytes)) {
+    const auto text = descrambleChapter(bytes, error);
+    if (!text) return std::nullopt;
+    out = headerLine(kChapterKind, *form == ScrambleForm::Older ? kOlder : kNewer);
+    plain = *text;
+  } else {
+    // A plain chapter ends at the end-of-file byte just as at its physical end.
+    const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0x1A});
+    plain.assign(bytes.begin(), end);
+    out = headerLine(kChapterKind, kPlain);
+  }
+  out += '\n';
+  for (std::string_view line : splitLines(plain)) {
+    if (line.find('\r') != std::string_view::npos) {
+      error = "a line holds a lone carriage return, which the text form cannot keep";
+      return std::nullopt;
+    }
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> buildChapter(std::string_view text, std::string& error) {
+  const auto header = readHeader(text);
+  if (!header || header->kind != kChapterKind) {
+    if (header) {
+      error = "line 1: a \"" + header->kind + "\" text, not a chapter";
+      return std::nullopt;
+    }
+    return scrambleChapter(text, ScrambleForm::Newer, error);
+  }
+  const Body body = bodyAfterHeader(text);
+  if (header->variant == kOlder || header->variant == kNewer)
+    return scrambleChapter(body.text,
+                           header->variant == kOlder ? ScrambleForm::Older : ScrambleForm::Newer,
+                           error, body.firstLineNumber);
+  if (header->variant != kPlain) {
+    error = lineError(1, "unknown chapter form \"" + header->variant + "\" (plain, " +
+                             std::string(kOlder) + " or " + std::string(kNewer) + ")");
+    return std::nullopt;
+  }
+  std::vector<uint8_t> out;
+  for (std::string_view line : splitLines(body.text)) {
+    out.insert(out.end(), line.begin(), line.end());
+    out.push_back('\r');
+    out.push_back('\n');
+  }
+  return out;
+}
+
+}  // namespace lp

@@ -1,0 +1,63 @@
+// The table of lesson file formats the kit knows: each one recognises its
+// files, shows them as text and builds them back from that text.
+#include "tools/lnkit/lesson_formats.h"
+
+#include "tools/lnkit/chapter_text.h"
+#include "tools/lnkit/cnf_text.h"
+#include "tools/lnkit/text_form.h"
+
+namespace lp {
+
+namespace {
+
+std::string lowerExtension(std::string_view fileName) {
+  const size_t slash = fileName.find_last_of("/\\");
+  const std::string_view base =
+      slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const size_t dot = base.find_last_of('.');
+  if (dot == std::string_view::npos) return {};
+  std::string ext(base.substr(dot));
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ext;
+}
+
+const LessonFormat* byExtension(std::string_view fileName) {
+  const std::string ext = lowerExtension(fileName);
+  if (ext.empty()) return nullptr;
+  for (const auto& format : lessonFormats())
+    for (std::string_view known : splitWords(format.extensions))
+      if (known == ext) return &format;
+  return nullptr;
+}
+
+// One row per format; a new format is one more file and one more row.
+constexpr LessonFormat kFormats[] = {
+    {kCnfKind, "lesson configuration (.CNF)", ".cnf", holdsConfiguration, dumpConfiguration,
+     buildConfigurationText},
+    {kChapterKind, "chapter script (.chp, .bin), plain or scrambled", ".chp .bin",
+     holdsScrambledChapter, dumpChapter, buildChapter},
+};
+
+}  // namespace
+
+std::span<const LessonFormat> lessonFormats() {
+  return kFormats;
+}
+
+const LessonFormat* formatOfFile(std::string_view fileName, std::span<const uint8_t> bytes) {
+  for (const auto& format : lessonFormats())
+    if (format.holds(bytes)) return &format;
+  return byExtension(fileName);
+}
+
+const LessonFormat* formatToBuild(std::string_view outName, std::string_view text) {
+  if (const auto* format = byExtension(outName)) return format;
+  const auto header = readHeader(text);
+  if (!header) return nullptr;
+  for (const auto& format : lessonFormats())
+    if (format.name == header->kind) return &format;
+  return nullptr;
+}
+
+}  // namespace lp

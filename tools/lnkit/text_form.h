@@ -1,0 +1,36 @@
+// Helpers shared by the kit's text forms: lines, words, numbers and the
+// header line that names a text form's kind.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lp {
+
+// Lines split at LF, a CR before it dropped; an empty tail after the last
+// line break is no line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// The first line of every text form the kit writes: "; lnkit KIND VARIANT".
+std::string headerLine(std::string_view kind, std::string_view variant = {});
+
+struct Header {
+  std::string kind;
+  std::string variant;  // empty when the header names none
+};
+// The header of TEXT, if its first line is one.
+std::optional<Header> readHeader(std::string_view text);
+
+// A decimal number 0..255 with nothing else in WORD.
+std::optional<uint8_t> parseByte(std::string_view word);
+
+// The words of LINE, split at spaces and tabs.
+std::vector<std::string_view> splitWords(std::string_view line);
+
+// "line N: WHAT"
+std::string lineError(size_t lineNumber, std::string_view what);
+
+}  // namespace lp

@@ -1,6 +1,8 @@
 // The kit's text forms: dump and build give back the same bytes, bad text is
 // refused with its line, and files are told apart by content and extension.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

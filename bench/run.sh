@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of BUILD_DIR (interpreter speed, idle cost of the terminal player).
+set -euo pipefail
+build=${1:?usage: bench/run.sh BUILD_DIR}
+cmake --build "$build" --target bench_interpret bench_idle lessonplay >/dev/null
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+"$build/bench/interpret"
+"$build/bench/idle" "$build/apps/lessonplay/lessonplay"

@@ -135,20 +135,38 @@ TEST(ChapterWriter, DescrambleRefusesWhatIsNotScrambled) {
   }
 }
 
-TEST(ChapterWriter, DescrambleStopsAtEndOfFileByteAndRefusesLinesBreakingAsText) {
+TEST(ChapterWriter, DescrambleSplitsLinesAsThePlayerReadsThem) {
   std::string error;
-  auto bytes = *scrambleChapter("one\ntwo\n", ScrambleForm::Newer, error);
-  auto cut = bytes;
-  cut.insert(cut.begin() + 11, 0x1A);  // after "one" CR LF
-  const auto text = descrambleChapter(cut, error);
-  ASSERT_TRUE(text) << error;
-  EXPECT_EQ(*text, "one\r\n");
+  const auto bytes = *scrambleChapter("one\ntwo\n", ScrambleForm::Newer, error);
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::string text;
+  };
+  auto withEnd = bytes;
+  withEnd.insert(withEnd.begin() + 11, 0x1A);  // after "one" CR LF: the text ends there
+  auto loneCr = bytes;
+  loneCr[7] = '\r';  // in the middle of "one": a line break
+  auto loneLf = bytes;
+  loneLf.erase(loneLf.begin() + 9);  // "one" ended by LF alone
+  auto noLastBreak = bytes;
+  noLastBreak.resize(noLastBreak.size() - 2);
+  const std::vector<Case> cases = {
+      {withEnd, "one\r\n"},
+      {loneCr, "o\r\ne\r\ntwo\r\n"},
+      {loneLf, "one\r\ntwo\r\n"},
+      {noLastBreak, "one\r\ntwo\r\n"},
+  };
+  for (const auto& c : cases) {
+    const auto text = descrambleChapter(c.bytes, error);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(*text, c.text);
+  }
 
   // 0x0C first on a line descrambles into CR: no plain text file can hold it.
   auto damaged = bytes;
   damaged[6] = 0x0C;
   EXPECT_FALSE(descrambleChapter(damaged, error));
-  EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
 }  // namespace

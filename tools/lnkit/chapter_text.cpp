@@ -50,17 +50,11 @@ std::optional<std::string> dumpChapter(std::span<const uint8_t> bytes, std::stri
     out = headerLine(kChapterKind, *form == ScrambleForm::Older ? kOlder : kNewer);
     plain = *text;
   } else {
-    // A plain chapter ends at the end-of-file byte just as at its physical end.
-    const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0x1A});
-    plain.assign(bytes.begin(), end);
+    plain.assign(bytes.begin(), bytes.end());
     out = headerLine(kChapterKind, kPlain);
   }
   out += '\n';
-  for (std::string_view line : splitLines(plain)) {
-    if (line.find('\r') != std::string_view::npos) {
-      error = "a line holds a lone carriage return, which the text form cannot keep";
-      return std::nullopt;
-    }
+  for (std::string_view line : splitChapterLines(plain)) {
     out += line;
     out += '\n';
   }

@@ -57,28 +57,38 @@ std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, 
   return out;
 }
 
+std::vector<std::string_view> splitChapterLines(std::string_view fileText) {
+  const size_t end = fileText.find(static_cast<char>(kEndOfFile));
+  const std::string_view text = fileText.substr(0, end);
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t stop = text.find_first_of("\r\n", start);
+    if (stop == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, stop - start));
+    start = stop + 1;
+    if (text[stop] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
 std::optional<std::string> descrambleChapter(std::span<const uint8_t> bytes, std::string& error) {
   if (!scrambledFormOf(bytes)) {
     error = "not a scrambled chapter (no scrambled signature)";
     return std::nullopt;
   }
-  // The whole first line, signature included, is the signature line; the
-  // end-of-file byte ends the text just as the physical end does.
-  size_t pos = 0;
-  while (pos < bytes.size() && bytes[pos] != kLf) ++pos;
-  if (pos < bytes.size()) ++pos;
-  const auto endOfText =
-      std::find(bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.end(), kEndOfFile);
-  const std::string_view rest(reinterpret_cast<const char*>(bytes.data()) + pos,
-                              static_cast<size_t>(endOfText - bytes.begin()) - pos);
+  const std::string_view fileText(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto lines = splitChapterLines(fileText);
   std::string text;
-  size_t lineNumber = 0;
-  for (std::string_view scrambled : splitLines(rest)) {
-    ++lineNumber;
-    std::string line(scrambled);
+  // The whole first line, signature included, is the signature line.
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::string line(lines[i]);
     descrambleLine(line);
     if (line.find_first_of("\r\n") != std::string::npos) {
-      error = lineError(lineNumber, "descrambles into a line break");
+      error = lineError(i + 1, "descrambles into a line break");
       return std::nullopt;
     }
     text += line;

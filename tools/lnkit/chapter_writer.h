@@ -26,6 +26,10 @@ std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, 
 // text); ERROR says why.
 std::optional<std::string> descrambleChapter(std::span<const uint8_t> bytes, std::string& error);
 
+// The lines of a chapter file as the player reads them: a line ends at CR LF,
+// a lone CR or a lone LF, and an end-of-file byte ends the text.
+std::vector<std::string_view> splitChapterLines(std::string_view fileText);
+
 // The scrambled form named by the first four bytes, if they are a scrambled signature.
 std::optional<ScrambleForm> scrambledFormOf(std::span<const uint8_t> bytes);
 

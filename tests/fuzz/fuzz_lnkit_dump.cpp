@@ -1,0 +1,35 @@
+// Fuzz target: the kit's readers and builders on any bytes. What a format
+// dumps builds back into a file that dumps to the same text; a configuration
+// builds back into the very same bytes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "tools/lnkit/cnf_text.h"
+#include "tools/lnkit/lesson_formats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
+  for (const lp::LessonFormat& format : lp::lessonFormats()) {
+    (void)format.holds(bytes);
+    std::string error;
+    const auto text = format.dump(bytes, error);
+    if (!text) continue;
+    const auto rebuilt = format.build(*text, error);
+    if (!rebuilt) __builtin_trap();
+    if (format.name == lp::kCnfKind &&
+        !std::equal(rebuilt->begin(), rebuilt->end(), bytes.begin(), bytes.end()))
+      __builtin_trap();
+    const auto again = format.dump(*rebuilt, error);
+    if (!again || *again != *text) __builtin_trap();
+  }
+  // The same bytes as a text form: refused or built, never a crash.
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (const lp::LessonFormat& format : lp::lessonFormats()) {
+    std::string error;
+    (void)format.build(text, error);
+  }
+  return 0;
+}

@@ -1,0 +1,91 @@
+// Fuzz target: the chapter line reader on any bytes, plain and descrambled,
+// then a whole headless play of the bytes as a lesson's first chapter.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "apps/lessonplay/lessonplay_main.h"
+#include "engine/chapter_lines.h"
+#include "engine/chapter_scramble.h"
+#include "tools/lnkit/cnf_writer.h"
+
+namespace {
+
+// Every read either moves on or stands at the end; lines keep to 150 characters.
+void readAllLines(std::span<const uint8_t> bytes) {
+  lp::ChapterLines lines(bytes);
+  std::string line;
+  size_t reads = 0;
+  while (!lines.atEnd()) {
+    const size_t before = lines.position();
+    lines.readLine(line);
+    if (line.size() > lp::ChapterLines::kMaxLineChars) __builtin_trap();
+    if (lines.position() <= before || lines.position() > bytes.size()) __builtin_trap();
+    lp::descrambleLine(line);
+    if (++reads > bytes.size() + 1) __builtin_trap();
+  }
+  lines.readLine(line);  // past the end: an empty line
+  if (!line.empty()) __builtin_trap();
+}
+
+// Only chapters whose commands stay inside the player are played: no
+// programs, DOS commands, media, music, voice set-up, include or menu files,
+// jumps, questions or screen files, so that fuzzed bytes never reach the
+// machine. Each line is judged both as read and descrambled.
+bool staysInsidePlayer(std::span<const uint8_t> bytes) {
+  constexpr std::string_view kSafeCommands = "ABCDEHLNORTWXY";
+  const auto safe = [&](const std::string& line) {
+    if (line.starts_with("{")) return false;
+    return !line.starts_with("#") || line.size() < 2 ||
+           kSafeCommands.find(line[1]) != std::string_view::npos;
+  };
+  lp::ChapterLines lines(bytes);
+  std::string line;
+  while (!lines.atEnd()) {
+    lines.readLine(line);
+    if (!safe(line)) return false;
+    lp::descrambleLine(line);
+    if (!safe(line)) return false;
+  }
+  return true;
+}
+
+// The bytes as FUZZ.chp of a lesson in a folder of this process, played with
+// an empty input script: the run ends at the first wait for input, or at the
+// chapter's end.
+void playAsChapter(std::span<const uint8_t> bytes) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("lp_fuzz_chapter_" + std::to_string(::getpid()));
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) return;
+  lp::Configuration config;
+  config.chapterFileName = "FUZZ";
+  config.formatByte = 5;
+  const auto cnf = lp::buildConfiguration(config);
+  std::ofstream(dir / "FUZZ.CNF", std::ios::binary)
+      .write(reinterpret_cast<const char*>(cnf.data()), static_cast<std::streamsize>(cnf.size()));
+  std::ofstream(dir / "FUZZ.chp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  (void)lp::lessonplayMain({"--headless", "--clock", "virtual", "--keys", "", "FUZZ.CNF"}, "");
+  fs::current_path(before);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
+  readAllLines(bytes);
+  if (staysInsidePlayer(bytes)) playAsChapter(bytes);
+  return 0;
+}

@@ -39,6 +39,33 @@ TEST(ConfigurationWriter, LaysOutColoursCountedNamesAndFormatByte) {
   EXPECT_EQ(older, std::vector<uint8_t>(expected.begin(), expected.end() - 1));
 }
 
+TEST(ConfigurationWriter, WhatItWritesThePlayerReadsBack) {
+  Configuration config;
+  config.normalFg = 7;
+  config.normalBg = 1;
+  config.highlightFg = 142;
+  config.highlightBg = 3;
+  config.chapterFileName = "CHAPTER1";
+  config.helpFileName = "HLP";
+  config.hypertextFileName = "";
+  config.screenFileName = "SCREENFILE";
+  for (const std::optional<uint8_t> format :
+       {std::optional<uint8_t>(14), std::optional<uint8_t>()}) {
+    config.formatByte = format;
+    const auto parsed = parseConfiguration(buildConfiguration(config));
+    EXPECT_EQ(parsed.status, format ? ConfigStatus::Ok : ConfigStatus::OlderLayout);
+    EXPECT_EQ(parsed.config.normalFg, 7);
+    EXPECT_EQ(parsed.config.normalBg, 1);
+    EXPECT_EQ(parsed.config.highlightFg, 142);
+    EXPECT_EQ(parsed.config.highlightBg, 3);
+    EXPECT_EQ(parsed.config.chapterFileName, "CHAPTER1");
+    EXPECT_EQ(parsed.config.helpFileName, "HLP");
+    EXPECT_EQ(parsed.config.hypertextFileName, "");
+    EXPECT_EQ(parsed.config.screenFileName, "SCREENFI");
+    EXPECT_EQ(parsed.config.formatByte, format);
+  }
+}
+
 class ScrambleForms : public testing::TestWithParam<ScrambleForm> {};
 
 TEST_P(ScrambleForms, SignatureLineThenLinesThatDescrambleToTheText) {

@@ -1,0 +1,54 @@
+// The lesson player's steps: state, "/S", the self-check, the configuration,
+// the settings, the lesson and the end.
+#include "apps/lessonplay/run_program.h"
+
+#include <string>
+
+#include "common/message_box.h"
+#include "engine/engine_context.h"
+#include "engine/interpreter/arguments.h"
+#include "engine/lesson_settings.h"
+#include "engine/startup/startup.h"
+#include "engine/state/engine_state.h"
+#include "platform/platform.h"
+#include "platform/self_check.h"
+#include "platform/toolkit/fast_write.h"
+
+namespace lp {
+
+int runProgram(Platform& p, std::span<const std::string> programArgs, std::string_view selfPath,
+               uint8_t startAttr) {
+  EngineState state;
+  LessonSettings settings;
+  EngineContext ctx{p, state, settings, programArgs, startAttr};
+
+  // Only a capital "/S" counts.
+  if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;
+
+  if (!selfPath.empty()) {
+    switch (checkProgramFile(std::string(selfPath))) {
+      case SelfCheck::Ok:
+        break;
+      case SelfCheck::Modified:
+        showMessage(p, "Warning: this program file has been modified.");
+        break;
+      case SelfCheck::Unreadable:
+        showMessage(p, "Warning: this program file cannot be checked.");
+        break;
+    }
+  }
+
+  p.display.cursor.visible = false;
+  setTextColours(ctx, 7, 0);
+  clearScreen(p.display, makeAttr(7, 0));
+
+  if (chooseConfiguration(ctx)) {
+    p.display.cursor.visible = false;
+    setDefaultSettings(settings);
+    runLesson(ctx);
+  }
+  endProgram(ctx);
+  return 0;
+}
+
+}  // namespace lp

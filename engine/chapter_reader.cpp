@@ -1,0 +1,148 @@
+// Chapter files: finding, signature check, line reading and going back a page.
+#include "engine/chapter_reader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/error_screen.h"
+#include "common/file_checks.h"
+#include "common/message_box.h"
+#include "engine/chapter_scramble.h"
+#include "engine/engine_context.h"
+#include "engine/state/engine_state.h"
+#include "platform/platform.h"
+
+namespace lp {
+
+namespace {
+
+bool startsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, 4>& signature) {
+  return bytes.size() >= signature.size() &&
+         std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+// The file's bytes, read whole; an existing file that cannot be read ends the
+// program with the system's error code.
+std::vector<uint8_t> readChapterBytes(EngineContext& ctx) {
+  FileBytes file = readWholeFile(ctx.p.files, ctx.state.chapterFileName);
+  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  return std::move(file.bytes);
+}
+
+// The reader at the first script line, as after opening the file.
+void startChapterText(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  s.chapter.lines.restart();
+  s.stopChapter = false;
+  s.pageCount = 0;
+  s.hyperButtonCount = 0;
+  if (s.scrambledChapter) readChapterLine(ctx);  // the signature line
+}
+
+}  // namespace
+
+ChapterSignature classifyChapterSignature(std::span<const uint8_t> bytes) {
+  if (startsWith(bytes, kOlderScrambledSignature)) return ChapterSignature::OlderScrambled;
+  if (startsWith(bytes, kNewerScrambledSignature)) return ChapterSignature::NewerScrambled;
+  if (startsWith(bytes, kOldChapterSignature)) return ChapterSignature::OldFormat;
+  return ChapterSignature::Plain;
+}
+
+void findChapterFile(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  for (const char* ext : {".bin", ".chp"}) {
+    const std::string candidate = s.chapterFileName + ext;
+    if (fileExists(ctx.p, candidate)) {
+      storeCut(s.chapterFileName, candidate, kFileNameChars);
+      return;
+    }
+  }
+  showMessage(ctx.p, "I cannot find the file " + s.chapterFileName);
+  s.stopChapter = true;
+}
+
+void openChapter(EngineContext& ctx) {
+  checkChapterSignature(ctx);
+  if (!ctx.state.stopChapter) openChapterText(ctx);
+}
+
+void checkChapterSignature(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  s.scrambledChapter = false;
+  // The text reader takes these same bytes, so the file is read only once.
+  s.chapter.bytes = readChapterBytes(ctx);
+  s.chapter.lines = ChapterLines(s.chapter.bytes);
+  s.chapter.loaded = true;
+  s.chapter.open = false;
+  switch (classifyChapterSignature(s.chapter.bytes)) {
+    case ChapterSignature::OlderScrambled:
+      s.scrambledChapter = true;
+      break;
+    case ChapterSignature::NewerScrambled:
+      s.scrambledChapter = true;
+      s.extendedCommands = true;
+      s.advancedCommands = true;
+      break;
+    case ChapterSignature::OldFormat:
+      s.chapter = OpenChapter{};
+      showMessage(ctx.p, "This file structure is no longer supported. Please convert.");
+      s.stopChapter = true;
+      break;
+    case ChapterSignature::Plain:
+      break;
+  }
+}
+
+void openChapterText(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  if (!s.chapter.loaded) {
+    s.chapter.bytes = readChapterBytes(ctx);
+    s.chapter.lines = ChapterLines(s.chapter.bytes);
+    s.chapter.loaded = true;
+  }
+  s.chapter.open = true;
+  startChapterText(ctx);
+}
+
+void readChapterLine(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  s.chapter.lines.readLine(s.currentLine);
+  if (s.chapter.lines.atEnd()) s.endOfChapter = true;
+  if (s.scrambledChapter) descrambleLine(s.currentLine);
+}
+
+void rewindToPreviousPage(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  // After the reader has moved back it no longer stands at the end, even when
+  // the page left was the last one.
+  s.endOfChapter = false;
+  if (s.pageCount <= 1) {
+    startChapterText(ctx);
+    return;
+  }
+  const int16_t target = static_cast<int16_t>(s.pageCount - 1);
+  const int16_t before = s.pageCount;
+  startChapterText(ctx);
+  int16_t found = 0;
+  while (found < target) {
+    if (s.chapter.lines.atEnd()) {
+      s.pageCount = before;
+      s.stopChapter = true;
+      return;
+    }
+    readChapterLine(ctx);
+    if (s.currentLine == "%") ++found;
+  }
+  s.endOfChapter = s.chapter.lines.atEnd();
+  s.pageCount = target;
+}
+
+void restartChapterFile(EngineContext& ctx) {
+  ctx.state.chapter.lines.restart();
+}
+
+void closeChapterFile(EngineContext& ctx) {
+  ctx.state.chapter = OpenChapter{};
+}
+
+}  // namespace lp

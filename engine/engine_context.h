@@ -1,0 +1,23 @@
+// The references every script handler works with: the platform, the engine
+// state, the lesson settings and the program's own command-line arguments.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace lp {
+
+struct Platform;
+struct EngineState;
+struct LessonSettings;
+
+struct EngineContext {
+  Platform& p;
+  EngineState& state;
+  LessonSettings& settings;
+  std::span<const std::string> args;  // the program's own arguments (configuration file, "/S")
+  uint8_t startAttr = 0x07;           // the text attribute the program started with
+};
+
+}  // namespace lp

@@ -1,0 +1,76 @@
+// The command table as data: letter, command set, Virtual Mode refusal, handler.
+#include "engine/interpreter/command_table.h"
+
+#include <array>
+
+#include "engine/engine_context.h"
+#include "engine/pending_commands.h"
+#include "engine/state/engine_state.h"
+#include "engine/text/text_commands.h"
+
+namespace lp {
+
+namespace {
+
+void runEndChapterCommand(EngineContext& ctx) {
+  ctx.state.stopChapter = true;
+}
+
+using C = CommandCondition;
+constexpr bool kRefused = true;
+constexpr bool kAllowed = false;
+
+constexpr std::array<CommandEntry, 25> kCommands = {{
+    {'A', C::NotWhenReduced, kAllowed, runDrawingCommand},
+    {'B', C::Always, kAllowed, runBoxCommand},
+    {'C', C::Always, kAllowed, runCursorCommand},
+    {'D', C::Always, kRefused, runDelayCommand},
+    {'E', C::Always, kAllowed, runEraseCommand},
+    {'F', C::OnlyExtendedOrReduced, kAllowed, runDosCommandStore},
+    {'G', C::NotWhenReduced, kAllowed, runStoredScreenCommand},
+    {'H', C::Always, kAllowed, runHighlightCommand},
+    {'I', C::OnlyExtended, kAllowed, runIncludeCommand},
+    {'J', C::OnlyAdvanced, kRefused, runJumpCommand},
+    {'L', C::OnlyAdvanced, kAllowed, runLineCommand},
+    {'M', C::Always, kRefused, runMenuCommand},
+    {'N', C::Always, kAllowed, runNoiseCommand},
+    {'O', C::Always, kAllowed, runCursorShowCommand},
+    {'P', C::NotWhenReduced, kAllowed, runMusicCommand},
+    {'Q', C::NotWhenReduced, kRefused, runQuestionCommand},
+    {'R', C::Always, kAllowed, runRowCommand},
+    {'S', C::NotWhenReduced, kAllowed, runScreenShowCommand},
+    {'T', C::NotWhenReduced, kAllowed, runTitleCommand},
+    {'U', C::Always, kAllowed, runProgramCommand},
+    {'V', C::NotWhenReduced, kAllowed, runMediaCommandLine},
+    {'W', C::Always, kRefused, runPageEndCommand},
+    {'X', C::Always, kAllowed, runEndChapterCommand},
+    {'Y', C::NotWhenReduced, kRefused, runTextVariableCommand},
+    {'Z', C::OnlyAdvanced, kAllowed, runDosShellCommand},
+}};
+
+}  // namespace
+
+const CommandEntry* findCommand(char letter) {
+  for (const CommandEntry& entry : kCommands) {
+    if (entry.letter == letter) return &entry;
+  }
+  return nullptr;
+}
+
+bool commandEnabled(const EngineState& s, CommandCondition condition) {
+  switch (condition) {
+    case C::Always:
+      return true;
+    case C::NotWhenReduced:
+      return !s.reducedCommands;
+    case C::OnlyExtended:
+      return s.extendedCommands;
+    case C::OnlyExtendedOrReduced:
+      return s.extendedCommands || s.reducedCommands;
+    case C::OnlyAdvanced:
+      return s.advancedCommands;
+  }
+  return false;
+}
+
+}  // namespace lp

@@ -1,0 +1,76 @@
+// The chapter run loop, the chain to another chapter file and the
+// per-chapter reset.
+#include <string>
+
+#include "engine/chapter_reader.h"
+#include "engine/engine_context.h"
+#include "engine/interpreter/interpreter.h"
+#include "engine/state/engine_state.h"
+#include "platform/files/dos_files.h"
+
+namespace lp {
+
+void resetChapterState(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  s.typingClick = false;
+  s.typingSlow = false;
+  s.returnMarker.clear();
+  s.virtualMode = false;
+  s.subroutineActive = false;
+  s.backMarkerSet = false;
+  s.backMarker.clear();
+  s.pageCount = 0;
+  s.chainPending = false;
+  s.followOnFile.clear();
+}
+
+void runChapter(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  s.chainFailed = false;
+  s.stopChapter = false;
+  s.endOfChapter = false;
+  findChapterFile(ctx);
+  if (s.stopChapter) {
+    resetChapterState(ctx);
+    return;
+  }
+  openChapter(ctx);
+  if (s.stopChapter) {
+    resetChapterState(ctx);
+    closeChapterFile(ctx);
+    return;
+  }
+  do {
+    readChapterLine(ctx);
+    if (s.endOfChapter) s.stopChapter = true;  // the last line is still handled
+    dispatchLine(ctx);
+    if (s.chainPending) chainToNamedChapter(ctx);
+  } while (!s.stopChapter);
+  if (!s.chainFailed) {
+    resetChapterState(ctx);
+    closeChapterFile(ctx);
+  }
+}
+
+void chainToNamedChapter(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  // A name is only taken from a line that its handling left without a comma;
+  // until then the chain waits for the next line.
+  if (s.currentLine.find(',') != std::string::npos) return;
+  storeCut(s.chapterFileName, splitDosName(s.currentLine).name, kFileNameChars);
+  s.chainFailed = false;
+  s.currentLine.clear();
+  resetChapterState(ctx);
+  closeChapterFile(ctx);
+  s.stopChapter = false;
+  s.endOfChapter = false;
+  findChapterFile(ctx);
+  if (!s.stopChapter) openChapter(ctx);
+  if (s.stopChapter) {
+    resetChapterState(ctx);
+    closeChapterFile(ctx);
+    s.chainFailed = true;
+  }
+}
+
+}  // namespace lp

@@ -1,0 +1,17 @@
+// Commands that wait for the learner or jump are refused while output goes
+// to an off-screen screen.
+#include "common/message_box.h"
+#include "engine/engine_context.h"
+#include "engine/interpreter/interpreter.h"
+#include "engine/state/engine_state.h"
+#include "platform/platform.h"
+
+namespace lp {
+
+void refuseInVirtualMode(EngineContext& ctx) {
+  ctx.p.display.activeSlot = 0;
+  showMessage(ctx.p, "This command cannot be used in Virtual Mode.");
+  ctx.state.stopChapter = true;
+}
+
+}  // namespace lp

@@ -1,0 +1,87 @@
+// Choosing the configuration file: from the command line, or asked for.
+#include <string>
+
+#include "common/file_checks.h"
+#include "common/message_box.h"
+#include "engine/engine_context.h"
+#include "engine/interpreter/arguments.h"
+#include "engine/startup/startup.h"
+#include "engine/state/engine_state.h"
+#include "platform/files/dos_files.h"
+#include "platform/platform.h"
+#include "platform/toolkit/line_input.h"
+
+namespace lp {
+
+namespace {
+
+constexpr int kAnswerChars = 79;
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Until the file-name prompt with its directory picker is in place, the name
+// is asked for on one plain input line below the start screen's title.
+std::string askConfigurationName(EngineContext& ctx) {
+  Display& d = ctx.p.display;
+  d.cursor.visible = true;
+  setTextColours(ctx, 14, 0);
+  showStartScreen(d, "* * *  Lernova  Tutorials  * * *", 15, 1);
+  d.cursor.col = 2;
+  d.cursor.row = 5;
+  return readLine(ctx.p, kAnswerChars);
+}
+
+}  // namespace
+
+void setCommandSetFlags(EngineState& s, uint8_t formatByte) {
+  switch (formatByte) {
+    case 2:
+    case 3:
+      s.reducedCommands = true;
+      break;
+    case 14:
+      s.extendedCommands = true;
+      break;
+    case 5:
+    case 24:
+      s.extendedCommands = true;
+      s.advancedCommands = true;
+      break;
+    default:
+      break;
+  }
+}
+
+bool chooseConfiguration(EngineContext& ctx) {
+  std::string name;
+  if (!ctx.args.empty()) {
+    name = ctx.args.front();
+  } else {
+    const std::string answer = askConfigurationName(ctx);
+    if (answer.empty()) return false;
+    name = splitDosName(answer).name + ".CNF";
+    if (!isUsableFileName(ctx.p, name)) return false;
+  }
+  if (!equalsIgnoringCase(splitDosName(name).ext, ".CNF")) name += ".cnf";
+  if (!fileExists(ctx.p, name)) {
+    showMessage(ctx.p, name + " was not found.");
+    return false;
+  }
+  bool error = false;
+  uint8_t formatByte = 0;
+  readConfiguration(ctx, name, error, formatByte);
+  if (error) return false;
+  setCommandSetFlags(ctx.state, formatByte);
+  return true;
+}
+
+}  // namespace lp

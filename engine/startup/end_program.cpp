@@ -1,0 +1,19 @@
+// The program's normal end: the screen as the program found it.
+#include "engine/engine_context.h"
+#include "engine/startup/startup.h"
+#include "platform/platform.h"
+#include "platform/toolkit/fast_write.h"
+
+namespace lp {
+
+void endProgram(EngineContext& ctx) {
+  Display& d = ctx.p.display;
+  d.activeSlot = 0;
+  d.cursor.visible = true;
+  d.textAttr = ctx.startAttr;
+  clearScreen(d, ctx.startAttr);
+  d.cursor.col = 1;
+  d.cursor.row = 1;
+}
+
+}  // namespace lp

@@ -1,0 +1,24 @@
+// Running the lesson: the first chapter, then the chapter menu.
+#include "engine/engine_context.h"
+#include "engine/interpreter/interpreter.h"
+#include "engine/startup/chapter_menu.h"
+#include "engine/startup/startup.h"
+#include "engine/state/engine_state.h"
+
+namespace lp {
+
+void runLesson(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  s.hyperButtons.assign(kMaxHyperButtons, HyperButton{});
+  s.hyperButtonCount = 0;
+  s.menuLoaded = false;
+  s.stopChapter = false;
+  s.endOfChapter = false;
+  runChapter(ctx);
+  if (s.menuLoaded) showChapterMenu(ctx);
+  s.hyperButtons.clear();
+  s.hyperButtons.shrink_to_fit();
+  s.hyperButtonCount = 0;
+}
+
+}  // namespace lp

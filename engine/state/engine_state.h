@@ -1,0 +1,118 @@
+// EngineState: the state of the running lesson, one record for the whole
+// program run, shared by every script handler.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/chapter_lines.h"
+
+namespace lp {
+
+// Counted strings of the lesson formats hold at most a fixed number of
+// characters; a longer value is cut when stored.
+inline void storeCut(std::string& field, std::string_view value, size_t maxChars) {
+  field.assign(value.substr(0, maxChars));
+}
+
+inline constexpr size_t kLineChars = 150;
+inline constexpr size_t kFileNameChars = 80;
+inline constexpr size_t kTitleChars = 150;
+inline constexpr size_t kTextVariableChars = 40;
+inline constexpr size_t kTextVariableCount = 10;
+inline constexpr size_t kHyperButtonChars = 30;
+inline constexpr size_t kMaxHyperButtons = 50;
+inline constexpr size_t kReturnMarkerChars = 255;
+inline constexpr size_t kFollowOnFileChars = 30;
+inline constexpr size_t kSubroutineFileChars = 255;
+inline constexpr size_t kBackMarkerChars = 60;
+inline constexpr size_t kJumpBackEntries = 10;
+inline constexpr size_t kJumpBackChars = 50;
+inline constexpr size_t kDosCommandChars = 80;
+inline constexpr size_t kToolBarKeysChars = 20;
+inline constexpr size_t kMenuCommandChars = 80;
+
+struct HyperButton {
+  int16_t col = 0;
+  int16_t row = 0;
+  std::string text;  // up to kHyperButtonChars
+};
+
+// The chapter file being run: its bytes, read whole when it is opened, and
+// the line reader over them. At most one is open at a time.
+// Not copyable: the line reader points into the bytes.
+struct OpenChapter {
+  OpenChapter() = default;
+  OpenChapter(const OpenChapter&) = delete;
+  OpenChapter& operator=(const OpenChapter&) = delete;
+  OpenChapter(OpenChapter&&) = default;
+  OpenChapter& operator=(OpenChapter&&) = default;
+
+  std::vector<uint8_t> bytes;
+  ChapterLines lines;
+  bool loaded = false;  // the bytes of chapterFileName are here
+  bool open = false;    // the text reader is open on them
+};
+
+struct EngineState {
+  // Script and file state.
+  std::string currentLine;  // up to kLineChars
+  bool stopChapter = false;
+  bool endOfChapter = false;
+  std::string chapterFileName;  // up to kFileNameChars; ".bin" or ".chp" once found
+  std::string helpFileName;
+  std::string hypertextFileName;
+  std::string screenFileName;
+  bool scrambledChapter = false;
+  int16_t pageCount = 0;
+  bool chainPending = false;
+  bool chainFailed = false;
+  bool menuLoaded = false;
+  std::string menuCommand;  // up to kMenuCommandChars
+  bool menuCommandPending = false;
+  bool filesBesideConfig = false;
+  OpenChapter chapter;
+
+  // Screen and text state.
+  uint8_t cursorCol = 1;
+  uint8_t cursorRow = 1;
+  uint8_t textFg = 7;
+  uint8_t textBg = 0;
+  uint8_t normalFg = 14;
+  uint8_t normalBg = 0;
+  uint8_t highlightFg = 15;
+  uint8_t highlightBg = 0;
+  uint8_t pageFg = 14;
+  uint8_t pageBg = 0;
+  bool typingClick = false;
+  bool typingSlow = false;
+  std::string titleText;  // up to kTitleChars
+  std::array<std::string, kTextVariableCount> textVariables;
+  // Allocated when the lesson starts and freed when it ends; entries beyond
+  // hyperButtonCount are unused.
+  std::vector<HyperButton> hyperButtons;
+  uint8_t hyperButtonCount = 0;
+  bool virtualMode = false;
+
+  // Command-set flags: set from the configuration, only ever raised afterwards.
+  bool extendedCommands = false;
+  bool advancedCommands = false;
+  bool reducedCommands = false;
+
+  // Jump and marker state.
+  std::string returnMarker;    // up to kReturnMarkerChars
+  std::string followOnFile;    // up to kFollowOnFileChars
+  std::string subroutineFile;  // up to kSubroutineFileChars
+  bool subroutineActive = false;
+  std::string backMarker;  // up to kBackMarkerChars
+  bool backMarkerSet = false;
+  std::array<std::string, kJumpBackEntries> jumpBackStack;
+  uint8_t jumpBackDepth = 0;
+  std::string dosCommand;   // up to kDosCommandChars
+  std::string toolBarKeys;  // up to kToolBarKeysChars
+};
+
+}  // namespace lp

@@ -1,0 +1,202 @@
+// The command-line options of both players. Options come first; the first
+// argument that is not an option (or everything after "--") is the program's own.
+#include "platform/options.h"
+
+#include <cctype>
+#include <optional>
+#include <string_view>
+
+namespace lp {
+
+namespace {
+
+enum class OptionId {
+  Headless,
+  Keys,
+  KeysFile,
+  Dump,
+  Trace,
+  Clock,
+  Printer,
+  NoMouse,
+  Drive,
+  NoSound,
+  AudioOut,
+  VoiceDriver,
+  Help,
+  Version,
+};
+
+struct OptionInfo {
+  std::string_view name;
+  OptionId id;
+  std::string_view valueName;  // empty for a flag
+  std::string_view meaning;
+};
+
+constexpr OptionInfo kOptions[] = {
+    {"--headless", OptionId::Headless, "",
+     "no terminal: the screen lives in memory only (implied by --keys and --keys-file)"},
+    {"--keys", OptionId::Keys, "SCRIPT", "the keyboard and mouse input, as an input script"},
+    {"--keys-file", OptionId::KeysFile, "FILE",
+     "the input script read from FILE (# starts a comment outside quotes)"},
+    {"--dump", OptionId::Dump, "FILE",
+     "screen snapshots go to FILE: one for each snap token and one when the script runs out"},
+    {"--trace", OptionId::Trace, "FILE", "events are appended to FILE, one a line"},
+    {"--clock", OptionId::Clock, "virtual|real",
+     "virtual: time passes only when the program waits (the default headless); real: the wall "
+     "clock"},
+    {"--printer", OptionId::Printer, "FILE",
+     "what goes to the printer is appended to FILE, and the printer is ready"},
+    {"--no-mouse", OptionId::NoMouse, "", "the program finds no mouse"},
+    {"--drive", OptionId::Drive, "X=DIR",
+     "DOS drive letter X stands for directory DIR (repeatable)"},
+    {"--no-sound", OptionId::NoSound, "", "no audio output is opened; sounds keep their timing"},
+    {"--audio-out", OptionId::AudioOut, "FILE",
+     "everything the program plays is also rendered into FILE, a WAV file"},
+    {"--voice-driver", OptionId::VoiceDriver, "CMD",
+     "the outside voice driver: CMD is run with the driver's arguments"},
+    {"--help", OptionId::Help, "", "show this help and exit"},
+    {"--version", OptionId::Version, "", "show the version and exit"},
+};
+
+const OptionInfo* findOption(std::string_view name) {
+  for (const OptionInfo& info : kOptions) {
+    if (info.name == name) return &info;
+  }
+  return nullptr;
+}
+
+// Applies one option with its value; an error text when the value is not understood.
+std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string& value) {
+  switch (info.id) {
+    case OptionId::Headless:
+      o.headless = true;
+      break;
+    case OptionId::Keys:
+      o.keys = value;
+      o.headless = true;
+      break;
+    case OptionId::KeysFile:
+      o.keysFile = value;
+      o.headless = true;
+      break;
+    case OptionId::Dump:
+      o.dumpFile = value;
+      break;
+    case OptionId::Trace:
+      o.traceFile = value;
+      break;
+    case OptionId::Clock:
+      if (value == "virtual") {
+        o.clock = ClockKind::Virtual;
+      } else if (value == "real") {
+        o.clock = ClockKind::Real;
+      } else {
+        return "--clock takes virtual or real, not \"" + value + "\"";
+      }
+      break;
+    case OptionId::Printer:
+      o.printerFile = value;
+      break;
+    case OptionId::NoMouse:
+      o.noMouse = true;
+      break;
+    case OptionId::Drive: {
+      const unsigned char letter = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+      if (value.size() < 3 || std::isalpha(letter) == 0 || value[1] != '=') {
+        return "--drive takes X=DIR (a drive letter and a directory), not \"" + value + "\"";
+      }
+      o.drives[static_cast<char>(std::toupper(letter))] = value.substr(2);
+      break;
+    }
+    case OptionId::NoSound:
+      o.noSound = true;
+      break;
+    case OptionId::AudioOut:
+      o.audioOut = value;
+      break;
+    case OptionId::VoiceDriver:
+      o.voiceDriver = value;
+      break;
+    case OptionId::Help:
+      o.help = true;
+      break;
+    case OptionId::Version:
+      o.version = true;
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+OptionsResult parseOptions(std::span<const std::string> args) {
+  OptionsResult result;
+  PlatformOptions& o = result.options;
+  size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) break;  // the program's own arguments
+
+    std::string_view name = arg;
+    std::optional<std::string> inlineValue;
+    if (const size_t eq = arg.find('='); eq != std::string::npos) {
+      name = std::string_view(arg).substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    const OptionInfo* info = findOption(name);
+    if (info == nullptr) {
+      result.error = "unknown option " + std::string(name) + " (see --help)";
+      return result;
+    }
+    std::string value;
+    if (info->valueName.empty()) {
+      if (inlineValue) {
+        result.error = "option " + std::string(name) + " takes no value";
+        return result;
+      }
+    } else if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      result.error =
+          "option " + std::string(name) + " needs a value (" + std::string(info->valueName) + ")";
+      return result;
+    }
+    if (std::string error = apply(o, *info, value); !error.empty()) {
+      result.error = error;
+      return result;
+    }
+  }
+  if (o.keys && o.keysFile) {
+    result.error = "--keys and --keys-file cannot both be given";
+    return result;
+  }
+  o.programArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  return result;
+}
+
+std::string optionsHelp(std::string_view program, std::string_view programArgs) {
+  std::string text = "Usage: " + std::string(program) + " [OPTIONS] [--] " +
+                     std::string(programArgs) + "\n\nOptions:\n";
+  constexpr size_t kColumn = 28;
+  for (const OptionInfo& info : kOptions) {
+    std::string left = "  " + std::string(info.name);
+    if (!info.valueName.empty()) left += " " + std::string(info.valueName);
+    if (left.size() + 2 > kColumn) {
+      left += "  ";
+    } else {
+      left.resize(kColumn, ' ');
+    }
+    text += left + std::string(info.meaning) + "\n";
+  }
+  return text;
+}
+
+}  // namespace lp

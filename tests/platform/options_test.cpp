@@ -1,0 +1,130 @@
+// The players' command-line options: values, flags, the end of the options
+// and the errors for what is not understood.
+#include "platform/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lp {
+namespace {
+
+// The options that differ from the defaults, in a fixed order.
+std::string describe(const PlatformOptions& o) {
+  std::string d;
+  auto add = [&](const std::string& part) { d += (d.empty() ? "" : " ") + part; };
+  if (o.headless) add("headless");
+  if (o.keys) add("keys=" + *o.keys);
+  if (o.keysFile) add("keys-file=" + *o.keysFile);
+  if (o.dumpFile) add("dump=" + *o.dumpFile);
+  if (o.traceFile) add("trace=" + *o.traceFile);
+  if (o.clock == ClockKind::Virtual) add("clock=virtual");
+  if (o.clock == ClockKind::Real) add("clock=real");
+  if (o.printerFile) add("printer=" + *o.printerFile);
+  if (o.noMouse) add("no-mouse");
+  for (const auto& [letter, dir] : o.drives) add(std::string("drive ") + letter + "=" + dir);
+  if (o.noSound) add("no-sound");
+  if (o.audioOut) add("audio-out=" + *o.audioOut);
+  if (o.voiceDriver) add("voice-driver=" + *o.voiceDriver);
+  if (o.help) add("help");
+  if (o.version) add("version");
+  std::string args;
+  for (const std::string& a : o.programArgs) args += (args.empty() ? "" : ",") + a;
+  add("args=[" + args + "]");
+  return d;
+}
+
+struct Case {
+  std::vector<std::string> args;
+  std::string expected;  // describe() of the options, or "error: " + a part of the error text
+};
+
+TEST(Options, ArgumentListsGiveOptionsOrAnError) {
+  const Case cases[] = {
+      {{}, "args=[]"},
+      {{"TUT.CNF", "/S"}, "args=[TUT.CNF,/S]"},
+      {{"--keys", "Enter Esc", "TUT.CNF"}, "headless keys=Enter Esc args=[TUT.CNF]"},
+      {{"--keys-file", "k.txt"}, "headless keys-file=k.txt args=[]"},
+      {{"--headless", "--dump", "d.txt", "--trace", "t.txt", "demo.qiz", "/LN"},
+       "headless dump=d.txt trace=t.txt args=[demo.qiz,/LN]"},
+      {{"--clock", "real", "--clock", "virtual"}, "clock=virtual args=[]"},
+      {{"--printer", "lpt.out", "--no-mouse", "--no-sound", "--audio-out", "a.wav"},
+       "printer=lpt.out no-mouse no-sound audio-out=a.wav args=[]"},
+      {{"--voice-driver", "drv --x", "--help", "--version"},
+       "voice-driver=drv --x help version args=[]"},
+      {{"--drive", "c=/tmp/c", "--drive", "D=/tmp/d", "--drive", "C=/tmp/c2"},
+       "drive C=/tmp/c2 drive D=/tmp/d args=[]"},
+      {{"--drive", "E==x"}, "drive E==x args=[]"},
+      {{"--keys=Enter", "--clock=real"}, "headless keys=Enter clock=real args=[]"},
+      // "--" ends the options, and the program's own arguments keep their meaning after it.
+      {{"--no-mouse", "--", "--keys", "x"}, "no-mouse args=[--keys,x]"},
+      {{"--"}, "args=[]"},
+      // The first argument that is not an option starts the program's own.
+      {{"TUT.CNF", "--keys", "Enter"}, "args=[TUT.CNF,--keys,Enter]"},
+      {{"-x", "--headless"}, "args=[-x,--headless]"},
+      {{"--keys", "Enter", "--", "--"}, "headless keys=Enter args=[--]"},
+      // A value that looks like an option is still the value.
+      {{"--dump", "--trace"}, "dump=--trace args=[]"},
+      {{"TUT", "x", "--dump"}, "args=[TUT,x,--dump]"},
+
+      {{"--frobnicate"}, "error: unknown option --frobnicate"},
+      {{"--keys"}, "error: option --keys needs a value"},
+      {{"--headless", "--trace"}, "error: option --trace needs a value"},
+      {{"--clock", "fast"}, "error: --clock takes virtual or real, not \"fast\""},
+      {{"--drive", "C"}, "error: --drive takes X=DIR"},
+      {{"--drive", "C="}, "error: --drive takes X=DIR"},
+      {{"--drive", "1=/tmp"}, "error: --drive takes X=DIR"},
+      {{"--drive", "CD=/tmp"}, "error: --drive takes X=DIR"},
+      {{"--no-mouse=yes"}, "error: option --no-mouse takes no value"},
+      {{"--keys", "a", "--keys-file", "b"}, "error: --keys and --keys-file cannot both be given"},
+  };
+  for (const Case& c : cases) {
+    const OptionsResult r = parseOptions(c.args);
+    const std::string all = ::testing::PrintToString(c.args) + " ";
+    if (c.expected.starts_with("error: ")) {
+      EXPECT_NE(r.error.find(c.expected.substr(7)), std::string::npos)
+          << all << "gave error: " << r.error;
+    } else {
+      EXPECT_EQ(r.error, "") << all;
+      EXPECT_EQ(describe(r.options), c.expected) << all;
+    }
+  }
+}
+
+TEST(Options, ClockIsVirtualOnlyHeadlessUnlessChosen) {
+  struct ClockCase {
+    std::vector<std::string> args;
+    bool virtualClock;
+  };
+  const ClockCase cases[] = {
+      {{}, false},
+      {{"--headless"}, true},
+      {{"--keys", "Enter"}, true},
+      {{"--keys", "Enter", "--clock", "real"}, false},
+      {{"--clock", "virtual"}, true},
+  };
+  for (const ClockCase& c : cases) {
+    EXPECT_EQ(parseOptions(c.args).options.virtualClock(), c.virtualClock)
+        << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(Options, HelpNamesTheProgramAndEveryOption) {
+  const std::string help = optionsHelp("quizplay", "[FILE [/LN]]");
+  EXPECT_NE(help.find("quizplay"), std::string::npos);
+  EXPECT_NE(help.find("[FILE [/LN]]"), std::string::npos);
+  for (const char* option :
+       {"--headless", "--keys SCRIPT", "--keys-file FILE", "--dump FILE", "--trace FILE",
+        "--clock virtual|real", "--printer FILE", "--no-mouse", "--drive X=DIR", "--no-sound",
+        "--audio-out FILE", "--voice-driver CMD", "--help", "--version"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  // One line per option, each with its meaning after the name.
+  size_t pos = help.find("--no-mouse");
+  const size_t eol = help.find('\n', pos);
+  EXPECT_GT(eol - pos, std::string("--no-mouse").size() + 5);
+}
+
+}  // namespace
+}  // namespace lp

@@ -36,16 +36,15 @@ struct OptionInfo {
 
 constexpr OptionInfo kOptions[] = {
     {"--headless", OptionId::Headless, "",
-     "no terminal: the screen lives in memory only (implied by --keys and --keys-file)"},
+     "no terminal: the screen in memory only (implied by --keys, --keys-file)"},
     {"--keys", OptionId::Keys, "SCRIPT", "the keyboard and mouse input, as an input script"},
     {"--keys-file", OptionId::KeysFile, "FILE",
      "the input script read from FILE (# starts a comment outside quotes)"},
     {"--dump", OptionId::Dump, "FILE",
-     "screen snapshots go to FILE: one for each snap token and one when the script runs out"},
+     "snapshots to FILE: at each snap token and when the script runs out"},
     {"--trace", OptionId::Trace, "FILE", "events are appended to FILE, one a line"},
     {"--clock", OptionId::Clock, "virtual|real",
-     "virtual: time passes only when the program waits (the default headless); real: the wall "
-     "clock"},
+     "virtual: time passes only in waits (headless default); real: wall clock"},
     {"--printer", OptionId::Printer, "FILE",
      "what goes to the printer is appended to FILE, and the printer is ready"},
     {"--no-mouse", OptionId::NoMouse, "", "the program finds no mouse"},
@@ -53,7 +52,7 @@ constexpr OptionInfo kOptions[] = {
      "DOS drive letter X stands for directory DIR (repeatable)"},
     {"--no-sound", OptionId::NoSound, "", "no audio output is opened; sounds keep their timing"},
     {"--audio-out", OptionId::AudioOut, "FILE",
-     "everything the program plays is also rendered into FILE, a WAV file"},
+     "everything played is also rendered into FILE, a WAV file"},
     {"--voice-driver", OptionId::VoiceDriver, "CMD",
      "the outside voice driver: CMD is run with the driver's arguments"},
     {"--help", OptionId::Help, "", "show this help and exit"},

@@ -1,0 +1,412 @@
+// DOS file names on the host: drive letters, both separators, parts matched
+// without regard to case, DOS masks and error codes; whole-file reads and writes.
+#include "platform/files/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/text/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace lp {
+
+namespace {
+
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+constexpr int kReadError = 100;
+constexpr int kWriteError = 101;
+
+bool isSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+bool hasWildcard(std::string_view s) {
+  return s.find_first_of("*?") != std::string_view::npos;
+}
+
+// The directory a name is looked up from, and its parts in order.
+struct ParsedName {
+  fs::path base;  // empty: the current directory
+  bool driveRoot = false;
+  std::vector<std::string> parts;  // host (UTF-8) spelling of each part
+};
+
+std::vector<std::string> splitParts(std::string_view rest) {
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i < rest.size()) {
+    size_t j = i;
+    while (j < rest.size() && !isSeparator(rest[j])) ++j;
+    if (j > i) parts.push_back(cp437ToUtf8(rest.substr(i, j - i)));
+    i = j + 1;
+  }
+  return parts;
+}
+
+fs::path driveBase(const DosFiles& files, char letter) {
+  const auto it = files.drives.find(upper(letter));
+  return it == files.drives.end() ? fs::path() : it->second;
+}
+
+bool existsAt(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p.empty() ? fs::path(".") : p, ec);
+}
+
+bool isDirectory(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p.empty() ? fs::path(".") : p, ec);
+}
+
+// One part beneath DIR: the exact spelling when it exists, else the first
+// entry (in name order, so that runs repeat) that differs only in case.
+std::optional<fs::path> matchPart(const fs::path& dir, const std::string& part) {
+  if (part == "." || part == "..") return dir / part;
+  const fs::path exact = dir / part;
+  if (existsAt(exact)) return exact;
+  // DOS reads "NAME." as NAME without an extension.
+  std::string_view want = part;
+  while (!want.empty() && want.back() == '.') want.remove_suffix(1);
+  if (want.empty()) return std::nullopt;
+  std::optional<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (equalNoCase(name, want) && (!found || name < *found)) found = name;
+  }
+  if (!found) return std::nullopt;
+  return dir / *found;
+}
+
+std::optional<fs::path> resolveParts(fs::path dir, const std::vector<std::string>& parts,
+                                     size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const std::optional<fs::path> next = matchPart(dir, parts[i]);
+    if (!next) return std::nullopt;
+    dir = *next;
+  }
+  return dir;
+}
+
+ParsedName parseName(const DosFiles& files, std::string_view dosName, bool& leadingSeparator,
+                     bool& hasDrive) {
+  ParsedName parsed;
+  std::string_view rest = dosName;
+  hasDrive = rest.size() >= 2 && rest[1] == ':' &&
+             ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
+  char drive = 'C';
+  if (hasDrive) {
+    drive = upper(rest[0]);
+    rest.remove_prefix(2);
+  }
+  leadingSeparator = !rest.empty() && isSeparator(rest[0]);
+  if (hasDrive || leadingSeparator) {
+    parsed.base = driveBase(files, drive);
+    parsed.driveRoot = true;
+  }
+  parsed.parts = splitParts(rest);
+  return parsed;
+}
+
+// A name beginning with a separator and no drive may be a host path already;
+// that is taken only as written, never by case-insensitive matching.
+std::optional<fs::path> hostAbsolute(const std::vector<std::string>& parts, size_t count) {
+  if (count == 0) return std::nullopt;
+  fs::path host("/");
+  for (size_t i = 0; i < count; ++i) host /= parts[i];
+  if (!existsAt(host)) return std::nullopt;
+  return host;
+}
+
+// Resolves the first COUNT parts (all when COUNT is npos); nothing when one is missing.
+std::optional<fs::path> resolvePrefix(const DosFiles& files, std::string_view dosName, size_t count,
+                                      size_t* partCount = nullptr,
+                                      std::vector<std::string>* partsOut = nullptr) {
+  bool leading = false;
+  bool hasDrive = false;
+  const ParsedName parsed = parseName(files, dosName, leading, hasDrive);
+  const size_t n = std::min(count, parsed.parts.size());
+  if (partCount != nullptr) *partCount = parsed.parts.size();
+  if (partsOut != nullptr) *partsOut = parsed.parts;
+  if (leading && !hasDrive) {
+    if (std::optional<fs::path> host = hostAbsolute(parsed.parts, n)) return host;
+  }
+  return resolveParts(parsed.base, parsed.parts, n);
+}
+
+int errnoToDos(int err, int fallback) {
+  switch (err) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+      return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return kAccessDenied;
+    default:
+      return fallback;
+  }
+}
+
+int writeAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return kWriteError;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// The error for a name that does not resolve: the file is missing, or a
+// directory on the way to it is.
+int missingError(const DosFiles& files, std::string_view dosName) {
+  size_t parts = 0;
+  resolvePrefix(files, dosName, 0, &parts);
+  if (parts == 0) return kFileNotFound;
+  return resolvePrefix(files, dosName, parts - 1) ? kFileNotFound : kPathNotFound;
+}
+
+}  // namespace
+
+std::optional<fs::path> resolveExisting(const DosFiles& files, std::string_view dosName) {
+  if (dosName.empty()) return std::nullopt;
+  std::optional<fs::path> p = resolvePrefix(files, dosName, std::string_view::npos);
+  if (p && p->empty()) p = fs::path(".");
+  return p;
+}
+
+fs::path resolveForCreate(const DosFiles& files, std::string_view dosName) {
+  size_t count = 0;
+  std::vector<std::string> parts;
+  resolvePrefix(files, dosName, 0, &count, &parts);
+  if (count == 0) return fs::path(cp437ToUtf8(dosName));
+  bool leading = false;
+  bool hasDrive = false;
+  const ParsedName parsed = parseName(files, dosName, leading, hasDrive);
+  std::optional<fs::path> dir;
+  // A host directory is taken only when the name has one; "\NAME" alone is
+  // the root of the current drive, never the host's root.
+  if (leading && !hasDrive && count > 1) dir = hostAbsolute(parts, count - 1);
+  if (!dir) dir = resolveParts(parsed.base, parts, count - 1);
+  if (!dir) {
+    fs::path written = parsed.base;
+    for (size_t i = 0; i + 1 < count; ++i) written /= parts[i];
+    dir = written;
+  }
+  return *dir / parts.back();
+}
+
+bool dosFileExists(const DosFiles& files, std::string_view dosName) {
+  const DosNameParts split = splitDosName(dosName);
+  if (hasWildcard(split.name) || hasWildcard(split.ext)) return !findFiles(files, dosName).empty();
+  return resolveExisting(files, dosName).has_value();
+}
+
+FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
+  FileBytes result;
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  if (!path) {
+    result.dosError = missingError(files, dosName);
+    return result;
+  }
+  // Opened without blocking and checked after opening: directories, and
+  // devices or pipes that could block the player, are not files to read.
+  const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result.dosError = errnoToDos(errno, kAccessDenied);
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.dosError = kAccessDenied;
+    return result;
+  }
+  uint8_t buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.bytes.clear();
+      result.dosError = kReadError;
+      break;
+    }
+    if (n == 0) break;
+    result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+  }
+  ::close(fd);
+  return result;
+}
+
+int writeWholeFile(const DosFiles& files, std::string_view dosName,
+                   std::span<const uint8_t> bytes) {
+  if (dosName.empty()) return kFileNotFound;
+  const fs::path path = resolveForCreate(files, dosName);
+  if (isDirectory(path)) return kAccessDenied;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
+  int error = writeAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = kWriteError;
+  return error;
+}
+
+int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
+                          std::span<const uint8_t> bytes) {
+  if (dosName.empty()) return kFileNotFound;
+  const fs::path target = resolveForCreate(files, dosName);
+  if (isDirectory(target)) return kAccessDenied;
+  int fd = -1;
+  fs::path temp;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = target;
+    temp += ".~new" + std::to_string(attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
+    }
+  }
+  if (fd < 0) return kAccessDenied;
+  // The new file keeps the permissions of the one it replaces.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  int error = writeAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0) error = kWriteError;
+  if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) {
+    error = errnoToDos(errno, kAccessDenied);
+  }
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
+}
+
+bool createEmptyFile(const DosFiles& files, std::string_view dosName) {
+  return writeWholeFile(files, dosName, {}) == 0;
+}
+
+bool removeFile(const DosFiles& files, std::string_view dosName) {
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  if (!path || isDirectory(*path)) return false;
+  return ::unlink(path->c_str()) == 0;
+}
+
+bool matchesDosMask(std::string_view name, std::string_view mask) {
+  // Name and extension are matched on their own, as in the 8.3 directory:
+  // "*" fills the rest of its part, "?" takes one character or none at the end.
+  const auto splitAtDot = [](std::string_view s) {
+    const size_t dot = s.rfind('.');
+    if (dot == std::string_view::npos) return std::pair{s, std::string_view()};
+    return std::pair{s.substr(0, dot), s.substr(dot + 1)};
+  };
+  const auto matchPartMask = [](std::string_view part, std::string_view m) {
+    size_t i = 0;
+    for (char c : m) {
+      if (c == '*') return true;
+      if (c == '?') {
+        if (i < part.size()) ++i;
+        continue;
+      }
+      if (i >= part.size() || upper(part[i]) != upper(c)) return false;
+      ++i;
+    }
+    return i == part.size();
+  };
+  if (name == "." || name == "..") return mask == "*.*" || mask == "*";
+  const auto [nameBase, nameExt] = splitAtDot(name);
+  const auto [maskBase, maskExt] = splitAtDot(mask);
+  return matchPartMask(nameBase, maskBase) && matchPartMask(nameExt, maskExt);
+}
+
+std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask) {
+  std::vector<DirEntry> entries;
+  const DosNameParts split = splitDosName(dosMask);
+  std::string mask = split.name + split.ext;
+  if (mask.empty()) mask = "*.*";
+  fs::path dir(".");
+  if (!split.dir.empty()) {
+    const std::optional<fs::path> found = resolveExisting(files, split.dir);
+    if (!found || !isDirectory(*found)) return entries;
+    dir = *found;
+  }
+  // A drive's root (the current directory when drive C is not mapped) has no parent entry.
+  bool root = false;
+  {
+    bool leading = false;
+    bool hasDrive = false;
+    parseName(files, split.dir, leading, hasDrive);
+    const fs::path base = driveBase(files, hasDrive ? split.dir[0] : 'C');
+    std::error_code ec;
+    root = fs::equivalent(dir, base.empty() ? fs::path(".") : base, ec) ||
+           fs::equivalent(dir, fs::path("/"), ec);
+  }
+  const std::string hostMask = cp437ToUtf8(mask);
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    DirEntry e;
+    e.name = it->path().filename().string();
+    if (!matchesDosMask(e.name, hostMask)) continue;
+    std::error_code statError;
+    e.directory = it->is_directory(statError);
+    if (!e.directory) {
+      const uintmax_t size = it->file_size(statError);
+      e.size = statError ? 0 : static_cast<uint64_t>(size);
+    }
+    entries.push_back(std::move(e));
+  }
+  // The parent entry, as a DOS directory search returns it outside a root.
+  if (!root && matchesDosMask("..", hostMask)) {
+    DirEntry parent;
+    parent.name = "..";
+    parent.directory = true;
+    entries.push_back(parent);
+  }
+  // Name order rather than the host's directory order, so that runs repeat.
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+DosNameParts splitDosName(std::string_view dosName) {
+  DosNameParts parts;
+  size_t nameStart = 0;
+  for (size_t i = 0; i < dosName.size(); ++i) {
+    if (isSeparator(dosName[i])) nameStart = i + 1;
+  }
+  if (nameStart == 0 && dosName.size() >= 2 && dosName[1] == ':') nameStart = 2;
+  parts.dir = std::string(dosName.substr(0, nameStart));
+  const std::string_view rest = dosName.substr(nameStart);
+  const size_t dot = rest.rfind('.');
+  if (dot == std::string_view::npos) {
+    parts.name = std::string(rest);
+  } else {
+    parts.name = std::string(rest.substr(0, dot));
+    parts.ext = std::string(rest.substr(dot));
+  }
+  return parts;
+}
+
+}  // namespace lp

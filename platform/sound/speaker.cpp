@@ -1,0 +1,40 @@
+// The PC speaker over the front end's sound sink, with the trace of each tone.
+#include "platform/sound/speaker.h"
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace lp {
+
+void toneOn(Platform& p, int freqHz) {
+  // The timer cannot be programmed for no frequency at all: treat it as silence.
+  if (freqHz <= 0) {
+    toneOff(p);
+    return;
+  }
+  SpeakerState& s = p.speaker;
+  if (s.on && s.freqHz == freqHz) return;
+  if (s.on) toneOff(p);
+  s.on = true;
+  s.freqHz = freqHz;
+  s.sinceMs = nowMs(p);
+  p.frontEnd.toneOn(freqHz);
+}
+
+void toneOff(Platform& p) {
+  SpeakerState& s = p.speaker;
+  if (!s.on) return;
+  const int64_t lastedMs = nowMs(p) - s.sinceMs;
+  p.trace.line("tone " + std::to_string(s.freqHz) + " " + std::to_string(lastedMs));
+  s.on = false;
+  p.frontEnd.toneOff();
+}
+
+void soundBell(Platform& p) {
+  p.trace.line("bell");
+  p.frontEnd.bell();
+}
+
+}  // namespace lp

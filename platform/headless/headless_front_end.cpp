@@ -231,6 +231,8 @@ std::unique_ptr<FrontEnd> makeHeadlessFrontEnd(const PlatformOptions& options, T
       return nullptr;
     }
     script = std::move(*text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (script.starts_with("\xEF\xBB\xBF")) script.erase(0, 3);
     source = ScriptSource::File;
   } else if (options.keys) {
     script = *options.keys;

@@ -136,7 +136,7 @@ TEST(HeadlessScript, BadTokensAreNamedInTheError) {
 TEST(HeadlessScript, KeyFilesSpanLinesAndHaveComments) {
   test::TempDir dir;
   dir.write("keys.txt",
-            "# a comment line\n"
+            "\xEF\xBB\xBF# a comment line after a byte-order mark\n"
             "Enter   # after a token\n"
             "\"a # b\" Esc#tight\n"
             "\n"

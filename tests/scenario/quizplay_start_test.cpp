@@ -1,0 +1,192 @@
+// quizplay's start-up played headless: its command line and the messages
+// for a bad one, its options, and the start-up self-check.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apps/quizplay/quizplay_main.h"
+#include "platform/self_check.h"
+#include "tests/support/scenario.h"
+
+namespace lp::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExtensionMessage =
+    "message Please use the filename plus the extension .QIZ, .TST or .MLT ";
+
+std::vector<std::string> messagesOf(const std::vector<std::string>& trace) {
+  std::vector<std::string> messages;
+  for (const std::string& line : trace) {
+    if (line.rfind("message ", 0) == 0) messages.push_back(line);
+  }
+  return messages;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(QuizplayCommandLine, FileNameChecks) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"no extension", {"demo"}, {kExtensionMessage}},
+      {"no extension, with the switch", {"demo", "/LN"}, {kExtensionMessage}},
+      {"no such file", {"missing.qiz"}, {"message I cannot find the file missing.qiz"}},
+      {"no such file, named as typed",
+       {"quizzes/Missing.Tst", "/ln"},
+       {"message I cannot find the file quizzes/Missing.Tst"}},
+      {"existing file of another kind", {"notes.txt"}, {}},
+      {"existing quiz, other letter case", {"DEMO.Qiz", "/ln"}, {}},
+      {"existing test", {"quizzes/final.tst"}, {}},
+      {"existing multiple choice", {"pick.MLT"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.write("notes.txt", "not a question file\n");
+    dir.write("demo.qiz", "");
+    dir.write("quizzes/final.tst", "");
+    dir.write("pick.mlt", "");
+    // One key for each message box; none left over, so a wait nobody expects
+    // would end the run with exit code 3.
+    std::string keys;
+    for (size_t i = 0; i < c.messages.size(); ++i) keys += "Enter ";
+    RunResult r = runProgram(Program::Quizplay, dir, c.args, keys);
+    EXPECT_EQ(messagesOf(r.trace), c.messages);
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_FALSE(r.trace.empty());
+    EXPECT_EQ(r.trace.back(), "exit 0");
+  }
+}
+
+TEST(QuizplayCommandLine, MessageWaitsForAKeyInTheMessageBox) {
+  TempDir dir;
+  RunResult r = runProgram(Program::Quizplay, dir, {"demo"}, "");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.last().row(19).find("Please use the filename plus the extension .QIZ, .TST or .MLT"),
+            std::string::npos);
+  ASSERT_GE(r.trace.size(), 2u);
+  EXPECT_EQ(r.trace[r.trace.size() - 2], "end-of-input");
+  EXPECT_EQ(r.trace.back(), "exit 3");
+}
+
+TEST(QuizplayCommandLine, BreakInTheMessageBoxEndsThroughTheBreakScreen) {
+  TempDir dir;
+  RunResult r = runProgram(Program::Quizplay, dir, {"demo"}, "Ctrl-Break Enter");
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(r.trace, (std::vector<std::string>{kExtensionMessage, "error 255", "exit 255"}));
+}
+
+TEST(QuizplayOptions, HelpVersionAndErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* stdoutHas;
+    const char* stderrHas;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "quizplay", ""},
+      {{"--version"}, 0, "quizplay ", ""},
+      {{"--no-such-option", "demo.qiz"}, 2, "", "quizplay: "},
+      {{"--keys"}, 2, "", "quizplay: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    int exitCode = quizplayMain(c.args, "");
+    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, c.exitCode);
+    EXPECT_NE(out.find(c.stdoutHas), std::string::npos) << out;
+    EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
+    if (c.exitCode == 0) {
+      EXPECT_EQ(err, "");
+    }
+  }
+}
+
+// Runs quizplay in-process with SELFPATH as its program file.
+std::vector<std::string> runWithProgramFile(const TempDir& dir, const std::string& selfPath,
+                                            std::vector<std::string> args, int& exitCode) {
+  std::vector<std::string> all = {"--keys", "Enter Enter", "--trace", dir.path("trace.txt")};
+  all.insert(all.end(), args.begin(), args.end());
+  exitCode = quizplayMain(all, selfPath);
+  return linesOf(dir.read("trace.txt"));
+}
+
+TEST(QuizplaySelfCheck, WarnsBeforeTheCommandLineChecks) {
+  struct Case {
+    const char* what;
+    const char* programFile;  // written into the folder, or nothing
+    bool stamp;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"stamped", "program bytes", true, {kExtensionMessage}},
+      {"not stamped",
+       "program bytes",
+       false,
+       {"message Warning: this program file has been modified.", kExtensionMessage}},
+      {"missing",
+       nullptr,
+       false,
+       {"message Warning: this program file cannot be checked.", kExtensionMessage}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.programFile) dir.write("prog", c.programFile);
+    if (c.stamp) {
+      ASSERT_EQ(stampProgramFile(dir.path("prog")), "");
+    }
+    int exitCode = -1;
+    std::vector<std::string> trace = runWithProgramFile(dir, dir.path("prog"), {"demo"}, exitCode);
+    EXPECT_EQ(messagesOf(trace), c.messages);
+    EXPECT_EQ(exitCode, 0);
+  }
+}
+
+// The built program, run as a process: the build stamped it, so only a copy
+// that was changed afterwards warns.
+TEST(QuizplaySelfCheck, BuiltProgramChecksItself) {
+  for (bool modified : {false, true}) {
+    SCOPED_TRACE(modified ? "modified copy" : "as built");
+    TempDir dir;
+    dir.write("notes.txt", "x");
+    fs::copy_file(LP_QUIZPLAY_BIN, dir.path("quizplay"));
+    if (modified) {
+      std::ofstream(dir.path("quizplay"), std::ios::binary | std::ios::app) << '\0';
+    }
+    std::string command = "cd '" + dir.path() + "' && ./quizplay --keys Enter --trace trace.txt" +
+                          " notes.txt >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> expected;
+    if (modified) expected.push_back("message Warning: this program file has been modified.");
+    EXPECT_EQ(messagesOf(linesOf(dir.read("trace.txt"))), expected);
+  }
+}
+
+}  // namespace
+}  // namespace lp::test

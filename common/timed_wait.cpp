@@ -1,9 +1,11 @@
 // The timed wait and the mouse-button and keyboard operations it is built from.
 #include "common/timed_wait.h"
 
+#include <deque>
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 
 namespace lp {
@@ -41,11 +43,14 @@ void waitTimed(Platform& p, int32_t ms) {
   }
   bool byButton = false;
   for (;;) {
+    // The key reader reports mouse movement as codes too, but only a key or a
+    // button ends the wait; everything queued is dropped at its end anyway.
+    std::erase_if(p.input.keys, keys::isMouseMovement);
     if (anyHeld(mouseButtons(p))) {
       byButton = true;
       break;
     }
-    if (keyPressed(p)) break;
+    if (!p.input.keys.empty()) break;
     if (!pumpInput(p, deadlineMs)) break;
   }
   if (byButton) waitButtonsReleased(p);

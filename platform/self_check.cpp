@@ -52,35 +52,68 @@ bool hasTrailer(std::span<const uint8_t> bytes) {
                      kStampMagic.size()) == 0;
 }
 
+// The hash taken piece by piece: every piece but the last a whole number of words.
+class WordHasher {
+ public:
+  void addWords(std::span<const uint8_t> bytes) {
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) step(loadLittleEndian(bytes.data() + i, 8));
+    if (i < bytes.size()) step(loadLittleEndian(bytes.data() + i, bytes.size() - i));
+    count_ += bytes.size();
+  }
+  uint64_t finish() const {
+    // The length tells apart files that differ only by zero bytes in the last word.
+    uint64_t h = h_ ^ count_;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return h;
+  }
+
+ private:
+  void step(uint64_t word) { h_ = std::rotl(h_ ^ word, 27) * kHashMultiplier; }
+
+  uint64_t h_ = kHashSeed;
+  uint64_t count_ = 0;
+};
+
 }  // namespace
 
 uint64_t programFileHash(std::span<const uint8_t> bytes) {
-  uint64_t h = kHashSeed;
-  size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    h = std::rotl(h ^ loadLittleEndian(bytes.data() + i, 8), 27) * kHashMultiplier;
-  }
-  if (i < bytes.size()) {
-    h = std::rotl(h ^ loadLittleEndian(bytes.data() + i, bytes.size() - i), 27) * kHashMultiplier;
-  }
-  // The length tells apart files that differ only by zero bytes in the last word.
-  h ^= static_cast<uint64_t>(bytes.size());
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDULL;
-  h ^= h >> 33;
-  return h;
+  WordHasher hasher;
+  hasher.addWords(bytes);
+  return hasher.finish();
 }
 
+// One sequential read through a small buffer: no copy of the whole program
+// is made, which on a large program costs more than the hash itself.
 SelfCheck checkProgramFile(const std::string& path) {
   FilePtr f(std::fopen(path.c_str(), "rb"));
   if (!f) return SelfCheck::Unreadable;
-  auto bytes = readAll(f.get());
-  if (!bytes) return SelfCheck::Unreadable;
-  if (!hasTrailer(*bytes)) return SelfCheck::Modified;
-  size_t body = bytes->size() - kStampTrailerBytes;
-  uint64_t stored = loadLittleEndian(bytes->data() + body + kStampMagic.size(), 8);
-  return programFileHash(std::span(bytes->data(), body)) == stored ? SelfCheck::Ok
-                                                                   : SelfCheck::Modified;
+  struct stat info {};
+  if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return SelfCheck::Unreadable;
+  const auto size = static_cast<uint64_t>(info.st_size);
+  if (size < kStampTrailerBytes) return SelfCheck::Modified;
+
+  constexpr size_t kChunkBytes = 1 << 16;  // a whole number of words
+  std::vector<uint8_t> chunk(kChunkBytes);
+  WordHasher hasher;
+  uint64_t left = size - kStampTrailerBytes;
+  while (left > 0) {
+    const size_t want = left < kChunkBytes ? static_cast<size_t>(left) : kChunkBytes;
+    if (std::fread(chunk.data(), 1, want, f.get()) != want) return SelfCheck::Unreadable;
+    hasher.addWords(std::span(chunk.data(), want));
+    left -= want;
+  }
+  uint8_t trailer[kStampTrailerBytes];
+  if (std::fread(trailer, 1, sizeof trailer, f.get()) != sizeof trailer) {
+    return SelfCheck::Unreadable;
+  }
+  // A file that grew while it was read no longer ends in this trailer.
+  if (std::fgetc(f.get()) != EOF) return SelfCheck::Modified;
+  if (!hasTrailer(trailer)) return SelfCheck::Modified;
+  const uint64_t stored = loadLittleEndian(trailer + kStampMagic.size(), 8);
+  return hasher.finish() == stored ? SelfCheck::Ok : SelfCheck::Modified;
 }
 
 std::string stampProgramFile(const std::string& path) {

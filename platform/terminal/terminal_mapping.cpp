@@ -100,6 +100,8 @@ TerminalColours terminalColours(uint8_t attr, ColourDepth depth) {
 
 std::optional<InputEvent> eventForTypedChar(char32_t ch) {
   InputEvent ev;
+  // Ctrl-Space gives a zero, which the key reader has no use for.
+  if (ch == 0) return std::nullopt;
   if (ch == 3) {
     ev.kind = InputEvent::Kind::Break;
     return ev;

@@ -84,10 +84,11 @@ TEST(TerminalKeys, TypedCharactersBecomeKeyCodes) {
   }
 }
 
-TEST(TerminalKeys, CtrlCIsTheBreakAndUnmappableCharactersAreDropped) {
+TEST(TerminalKeys, CtrlCIsTheBreakAndUnusableCharactersAreDropped) {
   const auto brk = eventForTypedChar(3);
   ASSERT_TRUE(brk.has_value());
   EXPECT_EQ(brk->kind, InputEvent::Kind::Break);
+  EXPECT_FALSE(eventForTypedChar(0).has_value());
   EXPECT_FALSE(eventForTypedChar(U'€').has_value());
   EXPECT_FALSE(eventForTypedChar(U'漢').has_value());
 }

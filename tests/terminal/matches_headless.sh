@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Plays a small chapter in a real terminal (tmux) and checks that the terminal
+# shows what the headless snapshot of the same chapter holds, then that a key
+# ends the program and leaves the terminal as it was.
+# Arguments: the lessonplay binary, the lnkit binary.
+set -euo pipefail
+
+lessonplay=$(realpath "$1")
+source "$(dirname "$0")/terminal_session.bash"
+
+# The headless snapshot of the same chapter.
+(cd "$work" && "$lessonplay" --keys "snap Enter" --dump "$work/snap.txt" TUT.CNF >/dev/null 2>&1) ||
+  true
+[[ -s "$work/snap.txt" && $(sed -n 1p "$work/snap.txt") == screen ]] || fail "no headless snapshot"
+mapfile -t snapRows < <(sed -n '2,26p' "$work/snap.txt" | sed 's/␀/ /g')
+mapfile -t snapAttrs < <(sed -n '28,52p' "$work/snap.txt")
+[[ ${#snapRows[@]} -eq 25 && ${#snapAttrs[@]} -eq 25 ]] || fail "the snapshot is incomplete"
+[[ ${snapRows[1]} == *"Terminal check"* ]] || fail "the headless run did not play the chapter"
+
+# The real terminal: 100 x 30, so the screen sits at column 11, row 3.
+startInTerminal 100 30
+originCol=$(((termCols - 80) / 2))
+originRow=$(((termRows - 25) / 2))
+
+# Compares the 80 x 25 area of the plain capture with the snapshot; sets diffs.
+compareText() {
+  local -a lines
+  mapfile -t lines < <(capture)
+  diffs=""
+  local r line got want
+  for ((r = 0; r < 25; r++)); do
+    got="${lines[originRow + r]:-}"
+    ((${#got} < termCols)) && got+=$(printf '%*s' $((termCols - ${#got})) '')
+    got="${got:originCol:80}"
+    want="${snapRows[r]}"
+    if [[ "$got" != "$want" ]]; then
+      diffs+="row $((r + 1)):"$'\n'"  terminal [$got]"$'\n'"  headless [$want]"$'\n'
+    fi
+  done
+}
+
+deadline=$(($(nowMs) + 10000))
+while :; do
+  compareText
+  [[ -z "$diffs" ]] && break
+  if (($(nowMs) > deadline)); then
+    [[ -s "$work/stderr.txt" ]] && cat "$work/stderr.txt" >&2
+    fail "the terminal does not show the headless screen:"$'\n'"$diffs"
+  fi
+  sleep 0.1
+done
+
+# The colours: the capture with escape sequences, split into one escape
+# sequence or one character a line, and followed cell by cell.
+declare -A cellFg cellBg cellBlink
+readColours() {
+  local fg=def bg=def blink=0 y=0 x=0 lineNo token p
+  local -a params
+  while IFS= read -r token; do
+    lineNo=${token%%:*}
+    token=${token#*:}
+    if ((lineNo - 1 != y)); then
+      y=$((lineNo - 1))
+      x=0
+    fi
+    if [[ "$token" == $'\e['* ]]; then
+      [[ "$token" == *m ]] || continue
+      token=${token#$'\e['}
+      token=${token%m}
+      IFS=';' read -r -a params <<<"${token:-0}"
+      for ((p = 0; p < ${#params[@]}; p++)); do
+        case "${params[p]:-0}" in
+          0) fg=def bg=def blink=0 ;;
+          5) blink=1 ;;
+          25) blink=0 ;;
+          3[0-7]) fg=$((params[p] - 30)) ;;
+          9[0-7]) fg=$((params[p] - 90 + 8)) ;;
+          4[0-7]) bg=$((params[p] - 40)) ;;
+          10[0-7]) bg=$((params[p] - 100 + 8)) ;;
+          39) fg=def ;;
+          49) bg=def ;;
+          38) [[ "${params[p + 1]:-}" == 5 ]] && fg=${params[p + 2]} && p=$((p + 2)) ;;
+          48) [[ "${params[p + 1]:-}" == 5 ]] && bg=${params[p + 2]} && p=$((p + 2)) ;;
+        esac
+      done
+      continue
+    fi
+    cellFg[$y,$x]=$fg
+    cellBg[$y,$x]=$bg
+    cellBlink[$y,$x]=$blink
+    x=$((x + 1))
+  done < <(capture -e | grep -noE $'\e''\[[0-9;:]*[@-~]|.')
+}
+readColours
+
+# The VGA palette's nearest xterm-256 entries: 6 brown is 130 (#af5f00), not a yellow.
+xterm=(16 19 34 37 124 127 130 248 240 63 83 87 203 207 227 231)
+
+# Every attribute on the screen is checked at the first cell that shows a
+# character in it (the terminal need not keep the colours of erased blanks).
+declare -A seen
+checked=0
+for ((r = 0; r < 25; r++)); do
+  for ((c = 0; c < 80; c++)); do
+    [[ "${snapRows[r]:c:1}" == [$' \u00a0'] ]] && continue
+    attr="${snapAttrs[r]:c*2:2}"
+    [[ -n "${seen[$attr]:-}" ]] && continue
+    seen[$attr]=1
+    value=$((16#$attr))
+    wantFg=${xterm[value & 15]}
+    wantBg=${xterm[(value >> 4) & 7]}
+    wantBlink=$(((value >> 7) & 1))
+    key="$((originRow + r)),$((originCol + c))"
+    gotFg=${cellFg[$key]:-none}
+    gotBg=${cellBg[$key]:-none}
+    gotBlink=${cellBlink[$key]:-none}
+    if [[ "$gotFg/$gotBg/$gotBlink" != "$wantFg/$wantBg/$wantBlink" ]]; then
+      fail "cell $((c + 1)),$((r + 1)) (attribute $attr): terminal fg/bg/blink $gotFg/$gotBg/$gotBlink, expected $wantFg/$wantBg/$wantBlink"
+    fi
+    checked=$((checked + 1))
+  done
+done
+# The chapter uses at least these: the page, the frame, the title, the coloured words.
+for attr in 17 0F 4F 1E 1F 24 9F 1B 36 45 70; do
+  [[ -n "${seen[$attr]:-}" ]] || fail "the snapshot lacks attribute $attr: the chapter did not play as written"
+done
+
+# A key ends the wait and the chapter, and so the program.
+tmx send-keys -t "$pane" Enter
+rc=$(waitForEnd)
+[[ "$rc" == 0 ]] || fail "lessonplay ended with $rc: $(cat "$work/stderr.txt")"
+checkRestored
+
+echo "PASS: the terminal showed the headless screen (${checked} colours checked) and was restored"

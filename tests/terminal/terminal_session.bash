@@ -1,0 +1,113 @@
+# Shared by the terminal tests: a small lesson in a temporary folder and
+# lessonplay started in a detached tmux session of a given size.
+# Sourced with the lessonplay binary in $lessonplay.
+
+export LC_ALL=C.UTF-8
+
+skip() {
+  echo "SKIP: $*"
+  exit 0
+}
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+command -v tmux >/dev/null 2>&1 || skip "tmux is not installed"
+
+work=$(mktemp -d)
+sock="$work/tmux.sock"
+pane="lp:0.0"
+tmx() { tmux -S "$sock" -f /dev/null "$@"; }
+cleanup() {
+  tmx kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+[[ -n "${LP_KEEP:-}" ]] && trap - EXIT
+
+nowMs() { echo $(($(date +%s%N) / 1000000)); }
+capture() { tmx capture-pane -p -t "$pane" "$@" 2>/dev/null || true; }
+
+# The configuration: normal colours white on blue, highlight yellow on red,
+# first chapter INTRO, no help, hypertext or screen file, the full command set.
+{
+  printf '\x0f\x01\x0e\x04'
+  printf '\x05INTRO\0\0\0'
+  printf '\0\0\0\0\0\0\0\0\0%.0s' 1 2 3
+  printf '\x05'
+} >"$work/TUT.CNF"
+[[ $(stat -c %s "$work/TUT.CNF") -eq 41 ]] || fail "the configuration is not 41 bytes"
+
+# The chapter, in code page 437 with CR LF line ends: a title box (double
+# frame), colour codes, a blinking word, single and double box-drawing
+# characters, shades and a few symbols; it ends waiting for a key.
+{
+  printf '#EF,7,1\r\n'
+  printf '#T15,4,Terminal check\r\n'
+  printf '#C5,R6\r\n'
+  printf '~Y~IYellow~N plain ~R~gred on green~N ~Fblink~N ~~ tilde\r\n'
+  printf '#C5,R8\r\n'
+  printf '\xda\xc4\xc4\xbf \xc9\xcd\xcd\xbb \xb0\xb1\xb2\xdb \x03\x04\x05\x06 \x82\x9a\xe1 \xfb\r\n'
+  printf '\xc0\xc4\xc4\xd9 \xc8\xcd\xcd\xbc \xdf\xdc\xdd\xde \x10\x11\x1e\x1f \xae\xaf\r\n'
+  printf '#C10,R12\r\n'
+  printf '~Epage ~C~ICyan~N ~Y~cbrown on cyan~N ~M~rmagenta on red~N ~Z~wblack on grey~N\r\n'
+  printf '#C1,R25\r\n'
+  printf '~Y~IThe bottom row, column 1 onwards.\r\n'
+  printf '#D0\r\n'
+} >"$work/INTRO.chp"
+
+# Starts lessonplay on the lesson in a COLS x ROWS terminal. The pane keeps
+# the terminal modes (size aside) before and after (before.txt, after.txt), the exit code
+# (rc.txt), the program's own process id (pid.txt) and its error output.
+startInTerminal() {
+  termCols=$1
+  termRows=$2
+  cat >"$work/run.sh" <<RUN
+cd "$work"
+ulimit -c 0
+stty -a | tail -n +2 >before.txt
+TERM=xterm-256color sh -c 'echo \$\$ >pid.txt; exec "$lessonplay" TUT.CNF' 2>stderr.txt
+echo \$? >rc.txt
+stty -a | tail -n +2 >after.txt
+exec sleep 60
+RUN
+  tmx new-session -d -s lp -x "$termCols" -y "$termRows" "bash $work/run.sh" >/dev/null 2>&1 ||
+    skip "tmux cannot start a session here"
+}
+
+# Waits (at most 5 seconds) for the program to end; prints its exit code.
+waitForEnd() {
+  local deadline=$(($(nowMs) + 5000))
+  until [[ -s "$work/rc.txt" && -s "$work/after.txt" ]]; do
+    (($(nowMs) > deadline)) && fail "lessonplay did not end"
+    sleep 0.05
+  done
+  cat "$work/rc.txt"
+}
+
+# The terminal is as it was: same modes, main screen, cursor shown, no mouse reports.
+checkRestored() {
+  diff "$work/before.txt" "$work/after.txt" >/dev/null ||
+    fail "the terminal modes changed: $(diff "$work/before.txt" "$work/after.txt")"
+  local state
+  state=$(tmx display-message -p -t "$pane" \
+    '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} #{mouse_standard_flag}')
+  [[ "$state" == "0 1 0 0 0" ]] ||
+    fail "the terminal was not restored (alternate cursor any-motion button standard: $state)"
+}
+
+# Ends the tmux session and forgets the last run's files.
+stopTerminal() {
+  tmx kill-server >/dev/null 2>&1 || true
+  rm -f "$work"/{before,after,rc,pid,stderr}.txt
+}
+
+# Waits (at most 5 seconds) until the pane shows TEXT.
+waitForText() {
+  local deadline=$(($(nowMs) + 5000))
+  until capture | grep -qF -- "$1"; do
+    (($(nowMs) > deadline)) && fail "the terminal never showed \"$1\":"$'\n'"$(capture)"
+    sleep 0.05
+  done
+}

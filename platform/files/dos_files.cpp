@@ -202,6 +202,9 @@ std::optional<fs::path> resolveExisting(const DosFiles& files, std::string_view 
 }
 
 fs::path resolveForCreate(const DosFiles& files, std::string_view dosName) {
+  // An existing file is rewritten under its own spelling, as DOS would, not
+  // created a second time in another case.
+  if (std::optional<fs::path> existing = resolveExisting(files, dosName)) return *existing;
   size_t count = 0;
   std::vector<std::string> parts;
   resolvePrefix(files, dosName, 0, &count, &parts);

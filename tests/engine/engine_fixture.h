@@ -1,0 +1,32 @@
+// A lesson engine on the fake front end: the records a handler works on,
+// constructed fresh for each test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine_context.h"
+#include "engine/lesson_settings.h"
+#include "engine/state/engine_state.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "tests/support/fake_front_end.h"
+
+namespace lp::test {
+
+struct EngineFixture {
+  FakeFrontEnd fe;
+  Trace trace;
+  Platform p{fe, trace};
+  EngineState state;
+  LessonSettings settings;
+  std::vector<std::string> args;
+  EngineContext ctx{p, state, settings, args};
+
+  EngineFixture() { setDefaultSettings(settings); }
+
+  // The line as a handler finds it.
+  void line(const std::string& text) { state.currentLine = text; }
+};
+
+}  // namespace lp::test

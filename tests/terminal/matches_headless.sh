@@ -12,43 +12,13 @@ source "$(dirname "$0")/terminal_session.bash"
 (cd "$work" && "$lessonplay" --keys "snap Enter" --dump "$work/snap.txt" TUT.CNF >/dev/null 2>&1) ||
   true
 [[ -s "$work/snap.txt" && $(sed -n 1p "$work/snap.txt") == screen ]] || fail "no headless snapshot"
-mapfile -t snapRows < <(sed -n '2,26p' "$work/snap.txt" | sed 's/␀/ /g')
-mapfile -t snapAttrs < <(sed -n '28,52p' "$work/snap.txt")
-[[ ${#snapRows[@]} -eq 25 && ${#snapAttrs[@]} -eq 25 ]] || fail "the snapshot is incomplete"
+loadSnapshot "$work/snap.txt" 0
 [[ ${snapRows[1]} == *"Terminal check"* ]] || fail "the headless run did not play the chapter"
 
 # The real terminal: 100 x 30, so the screen sits at column 11, row 3.
 startInTerminal 100 30
-originCol=$(((termCols - 80) / 2))
-originRow=$(((termRows - 25) / 2))
 
-# Compares the 80 x 25 area of the plain capture with the snapshot; sets diffs.
-compareText() {
-  local -a lines
-  mapfile -t lines < <(capture)
-  diffs=""
-  local r line got want
-  for ((r = 0; r < 25; r++)); do
-    got="${lines[originRow + r]:-}"
-    ((${#got} < termCols)) && got+=$(printf '%*s' $((termCols - ${#got})) '')
-    got="${got:originCol:80}"
-    want="${snapRows[r]}"
-    if [[ "$got" != "$want" ]]; then
-      diffs+="row $((r + 1)):"$'\n'"  terminal [$got]"$'\n'"  headless [$want]"$'\n'
-    fi
-  done
-}
-
-deadline=$(($(nowMs) + 10000))
-while :; do
-  compareText
-  [[ -z "$diffs" ]] && break
-  if (($(nowMs) > deadline)); then
-    [[ -s "$work/stderr.txt" ]] && cat "$work/stderr.txt" >&2
-    fail "the terminal does not show the headless screen:"$'\n'"$diffs"
-  fi
-  sleep 0.1
-done
+waitForScreen
 
 # The colours: the capture with escape sequences, split into one escape
 # sequence or one character a line, and followed cell by cell.

@@ -63,6 +63,8 @@ capture() { tmx capture-pane -p -t "$pane" "$@" 2>/dev/null || true; }
 startInTerminal() {
   termCols=$1
   termRows=$2
+  originCol=$(((termCols - 80) / 2))
+  originRow=$(((termRows - 25) / 2))
   cat >"$work/run.sh" <<RUN
 cd "$work"
 ulimit -c 0
@@ -109,5 +111,45 @@ waitForText() {
   until capture | grep -qF -- "$1"; do
     (($(nowMs) > deadline)) && fail "the terminal never showed \"$1\":"$'\n'"$(capture)"
     sleep 0.05
+  done
+}
+
+# Takes snapshot number N (from 0) of a dump file into snapRows and snapAttrs,
+# code 0 (␀) as the blank the terminal shows.
+loadSnapshot() {
+  local first=$((54 * $2 + 1))
+  [[ $(sed -n "${first}p" "$1") == screen ]] || fail "no snapshot $2 in $1"
+  mapfile -t snapRows < <(sed -n "$((first + 1)),$((first + 25))p" "$1" | sed 's/␀/ /g')
+  mapfile -t snapAttrs < <(sed -n "$((first + 27)),$((first + 51))p" "$1")
+  [[ ${#snapRows[@]} -eq 25 && ${#snapAttrs[@]} -eq 25 ]] || fail "snapshot $2 is incomplete"
+}
+
+# Compares the 80 x 25 area of the pane with snapRows; sets diffs.
+compareText() {
+  local -a lines
+  mapfile -t lines < <(capture)
+  diffs=""
+  local r got
+  for ((r = 0; r < 25; r++)); do
+    got="${lines[originRow + r]:-}"
+    ((${#got} < termCols)) && got+=$(printf '%*s' $((termCols - ${#got})) '')
+    got="${got:originCol:80}"
+    if [[ "$got" != "${snapRows[r]}" ]]; then
+      diffs+="row $((r + 1)):"$'\n'"  terminal [$got]"$'\n'"  headless [${snapRows[r]}]"$'\n'
+    fi
+  done
+}
+
+# Waits (at most 10 seconds) until the pane shows snapRows.
+waitForScreen() {
+  local deadline=$(($(nowMs) + 10000))
+  while :; do
+    compareText
+    [[ -z "$diffs" ]] && return 0
+    if (($(nowMs) > deadline)); then
+      [[ -s "$work/stderr.txt" ]] && cat "$work/stderr.txt" >&2
+      fail "the terminal does not show the headless screen:"$'\n'"$diffs"
+    fi
+    sleep 0.1
   done
 }

@@ -48,8 +48,8 @@ long peakResidentKb(pid_t pid) {
   return -1;
 }
 
-// Reads and drops what the player writes to the terminal for SECONDS.
-void drain(int master, double seconds) {
+// Reads what the player writes to the terminal for SECONDS, keeping it in SEEN.
+void drain(int master, double seconds, std::string& seen) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   char buffer[4096];
   for (;;) {
@@ -59,7 +59,9 @@ void drain(int master, double seconds) {
     if (left <= 0) return;
     pollfd fd{master, POLLIN, 0};
     if (poll(&fd, 1, static_cast<int>(left)) > 0) {
-      if (read(master, buffer, sizeof buffer) <= 0) return;
+      const ssize_t got = read(master, buffer, sizeof buffer);
+      if (got <= 0) return;
+      seen.append(buffer, static_cast<size_t>(got));
     }
   }
 }
@@ -99,10 +101,11 @@ int main(int argc, char** argv) {
     execl(player.c_str(), player.c_str(), "WAIT.CNF", static_cast<char*>(nullptr));
     _exit(127);
   }
-  drain(master, kSettleSeconds);
+  std::string seen;
+  drain(master, kSettleSeconds, seen);
   const long ticksBefore = cpuTicks(pid);
   const auto start = std::chrono::steady_clock::now();
-  drain(master, kWaitSeconds);
+  drain(master, kWaitSeconds, seen);
   const long ticksAfter = cpuTicks(pid);
   const double elapsed =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -116,6 +119,10 @@ int main(int argc, char** argv) {
   fs::remove_all(dir);
   if (!alive || ticksBefore < 0 || ticksAfter < 0) {
     std::fprintf(stderr, "idle: the player was not waiting (it ended early)\n");
+    return 1;
+  }
+  if (seen.find("Nothing happens until a key is pressed.") == std::string::npos) {
+    std::fprintf(stderr, "idle: the player did not show the chapter's page\n");
     return 1;
   }
   const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));

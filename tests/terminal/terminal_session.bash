@@ -24,6 +24,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# LP_KEEP=1 keeps the folder and the tmux server for a look afterwards.
 [[ -n "${LP_KEEP:-}" ]] && trap - EXIT
 
 nowMs() { echo $(($(date +%s%N) / 1000000)); }

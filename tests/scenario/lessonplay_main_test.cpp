@@ -1,0 +1,70 @@
+// The lesson player's main routine: its own options, the start-up
+// self-check's warnings, and the end of input inside the error screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/lessonplay/lessonplay_main.h"
+#include "tests/scenario/lessonplay_lesson.h"
+
+namespace lp::test {
+namespace {
+
+TEST(LessonplayMain, OptionsOfItsOwnEndBeforeAnyScreen) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+  } cases[] = {
+      {{"--help"}, 0},
+      {{"--version"}, 0},
+      {{"--no-such-option"}, 2},
+      {{"--keys"}, 2},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = lessonplayMain(c.args, "");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.exitCode) << c.args.front();
+    EXPECT_FALSE((c.exitCode == 0 ? out : err).empty()) << c.args.front();
+  }
+}
+
+TEST(LessonplayMain, SelfCheckWarnsOfAModifiedOrUnreadableProgramFile) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#NB");
+  lesson.dir.write("unstamped.exe", std::string("no trailer here"));
+  const struct {
+    std::string selfPath;
+    std::string message;
+  } cases[] = {
+      {lesson.dir.path("unstamped.exe"), "Warning: this program file has been modified."},
+      {lesson.dir.path("missing.exe"), "Warning: this program file cannot be checked."},
+  };
+  for (const auto& c : cases) {
+    const std::string trace = lesson.dir.path("self.trace");
+    // "/S": the chapter lies beside the configuration, wherever the test runs.
+    const int code = lessonplayMain(
+        {"--keys", "Enter", "--trace", trace, lesson.dir.path("TUT.CNF"), "/S"}, c.selfPath);
+    const std::string lines = lesson.dir.read("self.trace");
+    EXPECT_EQ(code, 0) << c.selfPath;
+    EXPECT_NE(lines.find("message " + c.message + "\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("bell\n"), std::string::npos) << lines;  // the lesson still runs
+    std::filesystem::remove(trace);
+  }
+}
+
+TEST(LessonplayMain, EndOfInputInsideTheErrorScreenEndsWith3) {
+  Lesson lesson;
+  lesson.dir.write("TUT.CNF", std::string(10, '\x01'));
+  const RunResult r = lesson.run("");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_TRUE(traceHasLine(r, "error 100"));
+  EXPECT_EQ(r.trace.back(), "exit 3");
+}
+
+}  // namespace
+}  // namespace lp::test

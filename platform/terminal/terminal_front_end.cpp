@@ -18,6 +18,7 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -188,9 +189,10 @@ class TerminalFrontEnd final : public FrontEnd {
     std::this_thread::sleep_until(start_ + std::chrono::milliseconds(ms));
   }
 
+  // Mouse events already taken stay: dropping a release would leave a button held.
   void flushTypeAhead() override {
     flushinp();
-    pending_.clear();
+    std::erase_if(pending_, [](const InputEvent& ev) { return ev.kind == InputEvent::Kind::Key; });
   }
 
   bool hasMouse() const override { return mouse_; }
@@ -205,9 +207,11 @@ class TerminalFrontEnd final : public FrontEnd {
     if (anyMotion_) putp(kAnyMotionOff);
     def_prog_mode();
     endwin();
+    setChildHasTerminal(true);
   }
 
   void resumeAfterChild() override {
+    setChildHasTerminal(false);
     reset_prog_mode();
     if (anyMotion_) putp(kAnyMotionOn);
     refresh();
@@ -397,14 +401,16 @@ class TerminalFrontEnd final : public FrontEnd {
     }
   }
 
-  short pairFor(int fg, int bg) {
-    const size_t key = static_cast<size_t>(bg * 16 + fg);
-    if (pairs_[key] != 0) return pairs_[key];
-    const TerminalColours c = terminalColours(static_cast<uint8_t>(key), depth_);
-    if (nextPair_ >= COLOR_PAIRS || c.fg < 0) return 0;
+  // Pairs are made on first use and shared by the attributes that look the
+  // same on this terminal, so that a terminal with few pairs still has enough.
+  short pairFor(const TerminalColours& c) {
+    if (c.fg < 0) return 0;
+    const auto key = std::pair{c.fg, c.bg};
+    if (auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+    if (nextPair_ >= COLOR_PAIRS) return 0;
     const short pair = static_cast<short>(nextPair_++);
     init_pair(pair, static_cast<short>(c.fg), static_cast<short>(c.bg));
-    pairs_[key] = pair;
+    pairs_.emplace(key, pair);
     return pair;
   }
 
@@ -419,7 +425,7 @@ class TerminalFrontEnd final : public FrontEnd {
     if (c.bold) a |= A_BOLD;
     if (c.reverse) a |= A_REVERSE;
     if (attrBlinks(attr)) a |= A_BLINK;
-    const short pair = depth_ == ColourDepth::Mono ? short{0} : pairFor(attrFg(attr), attrBg(attr));
+    const short pair = pairFor(c);
     cchar_t cell{};
     setcchar(&cell, text, a, pair, nullptr);
     mvwadd_wch(stdscr, placement_.originRow + row - 1, placement_.originCol + col - 1, &cell);
@@ -513,7 +519,7 @@ class TerminalFrontEnd final : public FrontEnd {
   bool anyMotion_ = false;
   std::vector<CursesKey> extendedCodes_;
   std::deque<InputEvent> pending_;
-  std::array<short, 128> pairs_{};
+  std::map<std::pair<int, int>, short> pairs_;
   int nextPair_ = 1;
   std::array<bool, 3> held_{};
   Cell lastMouseCell_{};

@@ -26,6 +26,7 @@ struct RestoreState {
   std::array<char, 512> reset{};
   volatile sig_atomic_t resetLength = 0;
   volatile sig_atomic_t active = 0;
+  volatile sig_atomic_t childHasTerminal = 0;
   bool atExitRegistered = false;
   std::array<struct sigaction, kSignals.size()> previous{};
 };
@@ -50,6 +51,7 @@ void restoreTerminal() {
 }
 
 void onSignal(int sig, siginfo_t* info, void*) {
+  if (restoreState.childHasTerminal && (sig == SIGINT || sig == SIGQUIT)) return;
   restoreTerminal();
   for (size_t i = 0; i < kSignals.size(); ++i) {
     if (kSignals[i] == sig) sigaction(sig, &restoreState.previous[i], nullptr);
@@ -96,6 +98,10 @@ void setTerminalResetSequence(std::string_view bytes) {
   const size_t n = std::min(bytes.size(), restoreState.reset.size());
   std::memcpy(restoreState.reset.data(), bytes.data(), n);
   restoreState.resetLength = static_cast<sig_atomic_t>(n);
+}
+
+void setChildHasTerminal(bool childHasTerminal) {
+  restoreState.childHasTerminal = childHasTerminal ? 1 : 0;
 }
 
 void removeTerminalRestore() {

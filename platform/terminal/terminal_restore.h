@@ -13,6 +13,9 @@ bool installTerminalRestore();
 // The bytes written to standard output on the way out (leave the alternate
 // screen, show the cursor, plain attributes, no mouse reports); cut to fit.
 void setTerminalResetSequence(std::string_view bytes);
+// While a child program has the terminal, Ctrl-C and Ctrl-\ are the child's:
+// the interrupt and quit signals they also send to us are let pass.
+void setChildHasTerminal(bool childHasTerminal);
 // Puts back the previous handlers; after this a signal no longer touches the terminal.
 void removeTerminalRestore();
 

@@ -166,7 +166,7 @@ class TerminalFrontEnd final : public FrontEnd {
         // Before the deadline an error is a signal, or a terminal that is gone.
         if (++idleErrors > 3) {
           checkTerminalAlive();
-          idleErrors = 0;
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         continue;
       }
@@ -261,11 +261,12 @@ class TerminalFrontEnd final : public FrontEnd {
   }
 
   // A terminal that has hung up gives errors without end: the program ends.
+  // Input that is ready yet gives an error again is an end of file.
   void checkTerminalAlive() {
     struct pollfd pfd {};
     pfd.fd = STDIN_FILENO;
     pfd.events = POLLIN;
-    if (poll(&pfd, 1, 0) >= 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (poll(&pfd, 1, 0) >= 0 && (pfd.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0) {
       Termination t;
       t.kind = Termination::Kind::Exit;
       t.exitCode = 1;

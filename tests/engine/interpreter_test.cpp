@@ -2,6 +2,7 @@
 // entries and going back a page, on the engine's own records.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/chapter_reader.h"
@@ -171,6 +172,69 @@ TEST_F(PageRewind, LastPageCanBeLeftBackwardsAndMissingPagesStopTheChapter) {
   rewindToPreviousPage(f.ctx);
   EXPECT_TRUE(f.state.stopChapter);
   EXPECT_EQ(f.state.pageCount, 5);
+}
+
+}  // namespace
+}  // namespace lp::test
+
+namespace lp::test {
+namespace {
+
+// Chapter names of a chain are looked for in the current directory.
+class ChainToChapter : public ::testing::Test {
+ protected:
+  ChainToChapter() : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.dir());
+  }
+  ~ChainToChapter() override {
+    std::error_code ignored;
+    std::filesystem::current_path(saved_, ignored);
+  }
+
+  TempDir dir;
+  EngineFixture f;
+
+ private:
+  std::filesystem::path saved_;
+};
+
+TEST_F(ChainToChapter, WaitsForALineWithoutACommaThenSwitchesFiles) {
+  dir.write("FIRST.chp", std::string("one\r\ntwo\r\n"));
+  dir.write("NEXT.chp", std::string("next\r\n"));
+  f.state.chapterFileName = "FIRST";
+  findChapterFile(f.ctx);
+  openChapter(f.ctx);
+  readChapterLine(f.ctx);
+  f.state.chainPending = true;
+  f.state.followOnFile = "kept until the chain";
+
+  f.line("a,b");
+  chainToNamedChapter(f.ctx);
+  EXPECT_TRUE(f.state.chainPending);
+  EXPECT_EQ(f.state.chapterFileName, "FIRST.chp");
+
+  f.line("C:\\LESSON\\NEXT.TXT");  // the name part only
+  chainToNamedChapter(f.ctx);
+  EXPECT_FALSE(f.state.chainPending);
+  EXPECT_FALSE(f.state.chainFailed);
+  EXPECT_EQ(f.state.chapterFileName, "NEXT.chp");
+  EXPECT_EQ(f.state.followOnFile, "");
+  readChapterLine(f.ctx);
+  EXPECT_EQ(f.state.currentLine, "next");
+}
+
+TEST_F(ChainToChapter, MissingChapterFailsTheChain) {
+  dir.write("FIRST.chp", std::string("one\r\n"));
+  f.state.chapterFileName = "FIRST";
+  findChapterFile(f.ctx);
+  openChapter(f.ctx);
+  f.fe.key(13);
+  f.state.chainPending = true;
+  f.line("GONE");
+  chainToNamedChapter(f.ctx);
+  EXPECT_TRUE(f.state.chainFailed);
+  EXPECT_TRUE(f.state.stopChapter);
+  EXPECT_FALSE(f.fe.inputLeft());  // "I cannot find the file GONE" was shown
 }
 
 }  // namespace

@@ -23,14 +23,20 @@ constexpr int kDoubleFrame = 2;
 
 }  // namespace
 
+// The title is padded with blanks to the 78 columns inside the frame, so the
+// title colours run from column 2 to column 79.
 void writeTitleText(Display& d, std::string_view text, uint8_t attr) {
   const int n = static_cast<int>(text.size());
-  if (n <= kTitleWidth) {
-    fastWrite(d, text, kTitleCol + (kTitleWidth - n) / 2, kTitleRow, attr);
+  if (n >= kTitleWidth) {
+    const auto front = static_cast<size_t>((n - kTitleWidth) / 2);
+    fastWrite(d, text.substr(front, kTitleWidth), kTitleCol, kTitleRow, attr);
     return;
   }
-  const auto front = static_cast<size_t>((n - kTitleWidth) / 2);
-  fastWrite(d, text.substr(front, kTitleWidth), kTitleCol, kTitleRow, attr);
+  const int left = (kTitleWidth - n) / 2;
+  std::string padded(static_cast<size_t>(left), ' ');
+  padded.append(text);
+  padded.resize(static_cast<size_t>(kTitleWidth), ' ');
+  fastWrite(d, padded, kTitleCol, kTitleRow, attr);
 }
 
 void drawTitle(EngineContext& ctx) {

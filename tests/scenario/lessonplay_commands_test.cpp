@@ -67,6 +67,10 @@ TEST(LessonplayCommands, TitleIsCentredInItsBoxAndRemembered) {
   EXPECT_EQ(first.attr(1, 1), 0x0F);
   EXPECT_EQ(first.text(35, 2, 11), "Chapter one");  // 2 + (78 - 11) / 2
   EXPECT_EQ(first.attr(35, 2), 0x4F);
+  // The title is padded to the 78 columns inside the frame, in the title colours.
+  EXPECT_EQ(first.attr(2, 2), 0x4F);
+  EXPECT_EQ(first.attr(79, 2), 0x4F);
+  EXPECT_EQ(first.attr(80, 2), 0x0F);
   EXPECT_EQ(findX(first).col, 1);  // the cursor goes below the box
   EXPECT_EQ(findX(first).row, 4);
   EXPECT_EQ(first.attr(1, 4), kNormalAttr);  // the text colours come back

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/lnkit/cnf_writer.h"
+#include "tools/lnkit/lesson_folder.h"
 
 namespace {
 
@@ -76,15 +76,12 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const std::string player = fs::absolute(argv[1]).string();
   const fs::path dir = fs::temp_directory_path() / ("lp_bench_idle_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  lp::Configuration config;
-  config.chapterFileName = "WAIT";
-  config.formatByte = 5;
-  const auto cnf = lp::buildConfiguration(config);
-  std::ofstream(dir / "WAIT.CNF", std::ios::binary)
-      .write(reinterpret_cast<const char*>(cnf.data()), static_cast<std::streamsize>(cnf.size()));
-  std::ofstream(dir / "WAIT.chp", std::ios::binary)
-      << "#EF\r\n#TWaiting for a key\r\nNothing happens until a key is pressed.\r\n#D0\r\n#X\r\n";
+  if (!lp::writeOneChapterLesson(dir, "WAIT",
+                                 "#EF\r\n#TWaiting for a key\r\nNothing happens until a key is "
+                                 "pressed.\r\n#D0\r\n#X\r\n")) {
+    std::fprintf(stderr, "idle: cannot write the lesson into %s\n", dir.c_str());
+    return 1;
+  }
 
   winsize size{};
   size.ws_row = 25;

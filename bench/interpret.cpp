@@ -5,12 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "apps/lessonplay/lessonplay_main.h"
-#include "tools/lnkit/cnf_writer.h"
+#include "tools/lnkit/lesson_folder.h"
 
 namespace {
 
@@ -46,16 +45,10 @@ int main() {
   namespace fs = std::filesystem;
   const fs::path dir =
       fs::temp_directory_path() / ("lp_bench_interpret_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  lp::Configuration config;
-  config.chapterFileName = "BENCH";
-  config.formatByte = 5;
-  const auto cnf = lp::buildConfiguration(config);
-  std::ofstream(dir / "BENCH.CNF", std::ios::binary)
-      .write(reinterpret_cast<const char*>(cnf.data()), static_cast<std::streamsize>(cnf.size()));
-  const std::string chapter = makeChapter();
-  std::ofstream(dir / "BENCH.chp", std::ios::binary)
-      .write(chapter.data(), static_cast<std::streamsize>(chapter.size()));
+  if (!lp::writeOneChapterLesson(dir, "BENCH", makeChapter())) {
+    std::fprintf(stderr, "interpret: cannot write the lesson into %s\n", dir.c_str());
+    return 1;
+  }
 
   const fs::path before = fs::current_path();
   fs::current_path(dir);

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +12,7 @@
 #include "apps/lessonplay/lessonplay_main.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_scramble.h"
-#include "tools/lnkit/cnf_writer.h"
+#include "tools/lnkit/lesson_folder.h"
 
 namespace {
 
@@ -63,18 +62,9 @@ void playAsChapter(std::span<const uint8_t> bytes) {
   namespace fs = std::filesystem;
   const fs::path dir =
       fs::temp_directory_path() / ("lp_fuzz_chapter_" + std::to_string(::getpid()));
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return;
-  lp::Configuration config;
-  config.chapterFileName = "FUZZ";
-  config.formatByte = 5;
-  const auto cnf = lp::buildConfiguration(config);
-  std::ofstream(dir / "FUZZ.CNF", std::ios::binary)
-      .write(reinterpret_cast<const char*>(cnf.data()), static_cast<std::streamsize>(cnf.size()));
-  std::ofstream(dir / "FUZZ.chp", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  if (!lp::writeOneChapterLesson(
+          dir, "FUZZ", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    return;
   const fs::path before = fs::current_path();
   fs::current_path(dir);
   (void)lp::lessonplayMain({"--headless", "--clock", "virtual", "--keys", "", "FUZZ.CNF"}, "");

@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "common/message_box.h"
+#include "apps/shared/player_main.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/lesson_settings.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
 #include "platform/platform.h"
-#include "platform/self_check.h"
 #include "platform/toolkit/fast_write.h"
 
 namespace lp {
@@ -25,18 +24,7 @@ int runProgram(Platform& p, std::span<const std::string> programArgs, std::strin
   // Only a capital "/S" counts.
   if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;
 
-  if (!selfPath.empty()) {
-    switch (checkProgramFile(std::string(selfPath))) {
-      case SelfCheck::Ok:
-        break;
-      case SelfCheck::Modified:
-        showMessage(p, "Warning: this program file has been modified.");
-        break;
-      case SelfCheck::Unreadable:
-        showMessage(p, "Warning: this program file cannot be checked.");
-        break;
-    }
-  }
+  warnIfProgramModified(p, selfPath);
 
   p.display.cursor.visible = false;
   setTextColours(ctx, 7, 0);

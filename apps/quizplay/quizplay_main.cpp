@@ -2,25 +2,16 @@
 #include "apps/quizplay/quizplay_main.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "common/error_screen.h"
+#include "apps/shared/player_main.h"
 #include "common/file_checks.h"
 #include "common/message_box.h"
 #include "platform/files/dos_files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
-#include "platform/self_check.h"
-#include "platform/session/session.h"
-#include "platform/termination.h"
 #include "platform/text/cp437.h"
-
-#ifndef LP_VERSION
-#define LP_VERSION "0.0.0"
-#endif
 
 namespace lp {
 namespace {
@@ -61,20 +52,6 @@ QuizStyle styleOf(std::string_view fileName) {
   if (key == "TST") return QuizStyle::Test;
   if (key == "MLT") return QuizStyle::MultipleChoice;
   return QuizStyle::None;
-}
-
-void warnIfProgramModified(Platform& p, std::string_view selfPath) {
-  if (selfPath.empty()) return;
-  switch (checkProgramFile(std::string(selfPath))) {
-    case SelfCheck::Ok:
-      break;
-    case SelfCheck::Modified:
-      showMessage(p, "Warning: this program file has been modified.");
-      break;
-    case SelfCheck::Unreadable:
-      showMessage(p, "Warning: this program file cannot be checked.");
-      break;
-  }
 }
 
 // Plays the file named on the command line, after the checks of its name.
@@ -120,82 +97,14 @@ void endProgram(Platform& p, uint8_t startAttr) {
   presentScreen(p);
 }
 
-constexpr int kRunTimeErrorExit = 1;
-constexpr int kOptionErrorExit = 2;
-constexpr int kEndOfInputExit = 3;
-constexpr int kBreakExit = 255;
-
-// The error or break screen waits for a key, which may itself meet the end
-// of the input script or another break.
-int endThroughErrorScreen(Platform& p, int code, const Termination& t, uint8_t startAttr,
-                          int exitCode) {
-  try {
-    errorScreen(p, code, t.locationSeg, t.locationOfs, startAttr);
-    return exitCode;
-  } catch (const Termination& again) {
-    switch (again.kind) {
-      case Termination::Kind::EndOfInput:
-        return kEndOfInputExit;
-      case Termination::Kind::Break:
-        return kBreakExit;
-      case Termination::Kind::Exit:
-        return again.exitCode;
-      case Termination::Kind::RunTimeError:
-        return kRunTimeErrorExit;
-    }
-  }
-  return exitCode;
-}
-
-int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
-  switch (t.kind) {
-    case Termination::Kind::RunTimeError:
-      return endThroughErrorScreen(p, t.exitCode, t, startAttr, kRunTimeErrorExit);
-    case Termination::Kind::Break:
-      return endThroughErrorScreen(p, kBreakExit, Termination{}, startAttr, kBreakExit);
-    case Termination::Kind::EndOfInput:
-      return kEndOfInputExit;
-    case Termination::Kind::Exit:
-      return t.exitCode;
-  }
-  return kRunTimeErrorExit;
-}
-
 }  // namespace
 
 int quizplayMain(const std::vector<std::string>& args, std::string_view selfPath) {
-  OptionsResult parsed = parseOptions(args);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "quizplay: %s\n", parsed.error.c_str());
-    return kOptionErrorExit;
-  }
-  if (parsed.options.help) {
-    std::fputs(optionsHelp("quizplay", kProgramArgs).c_str(), stdout);
+  return runPlayerMain("quizplay", kProgramArgs, args, [&](PlayerRun& run) {
+    runQuizplay(run.p, takeQuizplayArgs(run.options.programArgs), selfPath);
+    endProgram(run.p, run.startAttr);
     return 0;
-  }
-  if (parsed.options.version) {
-    std::printf("quizplay %s\n", LP_VERSION);
-    return 0;
-  }
-
-  std::string error;
-  std::unique_ptr<Session> session = openSession(parsed.options, error);
-  if (!session) {
-    std::fprintf(stderr, "quizplay: %s\n", error.c_str());
-    return kOptionErrorExit;
-  }
-  Platform& p = *session->platform;
-  const uint8_t startAttr = p.display.textAttr;
-  int exitCode = 0;
-  try {
-    runQuizplay(p, takeQuizplayArgs(parsed.options.programArgs), selfPath);
-    endProgram(p, startAttr);
-  } catch (const Termination& t) {
-    exitCode = endEarly(p, t, startAttr);
-  }
-  session->trace.line("exit " + std::to_string(exitCode));
-  session.reset();
-  return exitCode;
+  });
 }
 
 }  // namespace lp

@@ -39,10 +39,10 @@ struct TextScreen {
   static constexpr int cellIndex(int col, int row) { return (row - 1) * kScreenCols + (col - 1); }
 
   uint8_t ch(int col, int row) const {
-    return inside(col, row) ? bytes[2 * cellIndex(col, row)] : 0;
+    return inside(col, row) ? bytes[static_cast<size_t>(2 * cellIndex(col, row))] : 0;
   }
   uint8_t attr(int col, int row) const {
-    return inside(col, row) ? bytes[2 * cellIndex(col, row) + 1] : 0;
+    return inside(col, row) ? bytes[static_cast<size_t>(2 * cellIndex(col, row) + 1)] : 0;
   }
   void put(int col, int row, uint8_t c, uint8_t a) {
     if (inside(col, row)) putAt(cellIndex(col, row), c, a);

@@ -1,0 +1,107 @@
+// The main routine both players share.
+#include "apps/shared/player_main.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "common/error_screen.h"
+#include "common/message_box.h"
+#include "platform/options.h"
+#include "platform/platform.h"
+#include "platform/self_check.h"
+#include "platform/session/session.h"
+#include "platform/termination.h"
+
+namespace lp {
+
+namespace {
+
+constexpr int kRunTimeErrorExit = 1;
+constexpr int kOptionErrorExit = 2;
+constexpr int kEndOfInputExit = 3;
+constexpr int kBreakExit = 255;
+
+int exitCodeOf(const Termination& t) {
+  switch (t.kind) {
+    case Termination::Kind::RunTimeError:
+      return kRunTimeErrorExit;
+    case Termination::Kind::Break:
+      return kBreakExit;
+    case Termination::Kind::EndOfInput:
+      return kEndOfInputExit;
+    case Termination::Kind::Exit:
+      return t.exitCode;
+  }
+  return kRunTimeErrorExit;
+}
+
+// A run-time error ends through the error screen, a break through the break
+// screen. Their own key wait may meet the end of the input script or another
+// break, which then decides the exit code.
+int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
+  if (t.kind != Termination::Kind::RunTimeError && t.kind != Termination::Kind::Break)
+    return exitCodeOf(t);
+  const int code = t.kind == Termination::Kind::Break ? kBreakExit : t.exitCode;
+  try {
+    errorScreen(p, code, t.locationSeg, t.locationOfs, startAttr);
+  } catch (const Termination& again) {
+    return exitCodeOf(again);
+  }
+  return exitCodeOf(t);
+}
+
+}  // namespace
+
+int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
+                  const std::vector<std::string>& args,
+                  const std::function<int(PlayerRun&)>& body) {
+  const std::string name(program);
+  const OptionsResult parsed = parseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), parsed.error.c_str());
+    return kOptionErrorExit;
+  }
+  const PlatformOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(optionsHelp(program, programArgsHelp).c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("%s %s\n", name.c_str(), LP_VERSION);
+    return 0;
+  }
+
+  std::string error;
+  std::unique_ptr<Session> session = openSession(options, error);
+  if (!session) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    return kOptionErrorExit;
+  }
+  Platform& p = *session->platform;
+  PlayerRun run{p, options, p.display.textAttr};
+  int exitCode = 0;
+  try {
+    exitCode = body(run);
+  } catch (const Termination& t) {
+    exitCode = endEarly(p, t, run.startAttr);
+  }
+  session->trace.line("exit " + std::to_string(exitCode));
+  session.reset();  // gives the terminal back before anything else is printed
+  return exitCode;
+}
+
+void warnIfProgramModified(Platform& p, std::string_view selfPath) {
+  if (selfPath.empty()) return;
+  switch (checkProgramFile(std::string(selfPath))) {
+    case SelfCheck::Ok:
+      break;
+    case SelfCheck::Modified:
+      showMessage(p, "Warning: this program file has been modified.");
+      break;
+    case SelfCheck::Unreadable:
+      showMessage(p, "Warning: this program file cannot be checked.");
+      break;
+  }
+}
+
+}  // namespace lp

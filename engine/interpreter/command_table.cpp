@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
-#include "engine/pending_commands.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_commands.h"
 

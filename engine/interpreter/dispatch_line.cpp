@@ -1,8 +1,8 @@
 // The line dispatcher: every chapter line by its first character.
+#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/command_table.h"
 #include "engine/interpreter/interpreter.h"
-#include "engine/pending_commands.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_line.h"
 

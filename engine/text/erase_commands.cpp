@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
-#include "engine/pending_commands.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_commands.h"
 #include "engine/text/text_line.h"

@@ -1,5 +1,5 @@
-// Commands whose handlers come with later parts of the lesson engine: each
-// is recognised with its conditions and for now does nothing.
+// The handlers of the command table that live outside the text commands,
+// each in the file of its command family.
 #pragma once
 
 namespace lp {

@@ -20,7 +20,7 @@ std::string sourceText(const std::string& name) {
 
 void buildDemo(const test::TempDir& dir) {
   std::string error;
-  const std::string cnfText = sourceText("DEMO.cnf.txt");
+  const std::string cnfText = sourceText("DEMO.CNF.txt");
   const LessonFormat* cnf = formatToBuild("DEMO.CNF", cnfText);
   ASSERT_NE(cnf, nullptr);
   const auto cnfBytes = cnf->build(cnfText, error);

@@ -1,7 +1,7 @@
-// "#W" the end of a page, "#ET" the side tool bar's erase, "#F" the stored DOS command.
+// "#W" the end of a page, "#ET" the side tool bar, "#F" the stored DOS command.
 #include "engine/command_handlers.h"
-
 #include "engine/engine_context.h"
+#include "engine/pages/page_end.h"
 #include "engine/state/engine_state.h"
 
 namespace lp {
@@ -10,8 +10,17 @@ void runDosCommandStore(EngineContext& ctx) {
   storeCut(ctx.state.dosCommand, ctx.state.currentLine, kDosCommandChars);
 }
 
-void runPageEndCommand(EngineContext&) {}
+void runPageEndCommand(EngineContext& ctx) {
+  waitAtPageEnd(ctx);
+}
 
-void runToolBarErase(EngineContext&) {}
+void runToolBarErase(EngineContext& ctx) {
+  drawToolBar(ctx);
+}
+
+void waitAtPageEnd(EngineContext&) {}
+void drawToolBar(EngineContext&) {}
+void showUtilitiesMenu(EngineContext&) {}
+void drawToolButton(EngineContext&, int, std::string_view, ToolButtonLook) {}
 
 }  // namespace lp

@@ -15,6 +15,7 @@ struct SavedArea {
   int col1 = 1, row1 = 1, col2 = 1, row2 = 1;
   std::vector<uint8_t> bytes;  // character and attribute of each cell, row by row
   Cursor cursor;
+  bool popup = false;  // saved by a pop-up window, which its closing restores
 };
 
 inline constexpr int kScreenSlots = 12;
@@ -23,7 +24,9 @@ inline constexpr int kMaxSavedAreas = 10;
 struct Display {
   TextScreen physical;
   std::array<TextScreen, kScreenSlots> slots;  // slot n is slots[n - 1]
-  int activeSlot = 0;                          // 0: output goes to the physical screen
+  std::array<bool, kScreenSlots> slotInUse{};  // a slot exists from its creation until discarded
+  std::array<Cursor, kScreenSlots> slotCursors{};
+  int activeSlot = 0;  // 0: output goes to the physical screen
   Cursor cursor;
   uint8_t textAttr = 0x07;
   std::vector<SavedArea> savedAreas;  // at most kMaxSavedAreas

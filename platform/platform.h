@@ -2,9 +2,11 @@
 // through, owned by the main routine and passed down by reference.
 #pragma once
 
+#include "platform/audio/audio_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/front_end.h"
 #include "platform/input/input.h"
+#include "platform/programs/run_program.h"
 #include "platform/random.h"
 #include "platform/screen/display.h"
 #include "platform/sound/speaker.h"
@@ -23,7 +25,9 @@ struct Platform {
   Display display;
   InputState input;
   SpeakerState speaker;
+  AudioState audio;
   DosFiles files;
+  ProgramRuns programs;
   Random random;
 };
 

@@ -79,8 +79,9 @@ void lookUpHypertext(EngineContext& ctx, std::string_view hypertextFileName, std
 // The writing side, for the kit and test fixtures.
 struct PageSource {
   std::string title;
-  std::vector<std::string> lines;
-  uint8_t width = 0;  // 0: the longest line
+  std::vector<std::string> lines;  // as packed, each ended by the line-end character
+  uint8_t lineCount = 0;           // as the index gives it
+  uint8_t width = 0;
 };
 std::vector<uint8_t> packPage(std::span<const std::string> lines, const PageCodeTable& table);
 // The fifteen most frequent characters of the pages, most frequent first.

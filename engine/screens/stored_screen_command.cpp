@@ -1,10 +1,135 @@
-// "#G": stored screens from the screen file and ANSI pictures.
-#include "engine/command_handlers.h"
+// "#G": stored screens from the screen file ("#GT") and ANSI pictures ("#GA").
+#include <string>
 
+#include "common/error_screen.h"
+#include "common/file_checks.h"
+#include "common/message_box.h"
+#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
+#include "engine/interpreter/arguments.h"
+#include "engine/screens/screen_file.h"
+#include "engine/state/engine_state.h"
+#include "platform/platform.h"
+#include "platform/text/ansi_screen.h"
 
 namespace lp {
 
-void runStoredScreenCommand(EngineContext&) {}
+namespace {
+
+std::string afterFirstComma(std::string_view argument) {
+  const size_t comma = argument.find(',');
+  return std::string(comma == std::string_view::npos ? argument : argument.substr(comma + 1));
+}
+
+std::string damagedMessage(std::string_view screenFileName) {
+  return std::string(screenFileName) + ".SCR is damaged.";
+}
+
+}  // namespace
+
+std::optional<PackedScreen> loadStoredScreen(Platform& p, std::string_view screenFileName,
+                                             std::string_view screenName) {
+  const std::string wanted = requestedScreenName(screenName);
+  const std::string fileName = std::string(screenFileName) + ".SCR";
+  if (!isUsableFileName(p, fileName)) return std::nullopt;
+  if (!fileExists(p, fileName)) {
+    showMessage(p, fileName + " was not found.");
+    return std::nullopt;
+  }
+  FileBytes file = readWholeFile(p.files, fileName);
+  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  PackedScreen packed;
+  switch (findStoredScreen(file.bytes, wanted, packed)) {
+    case ScreenFileStatus::Ok:
+      return packed;
+    case ScreenFileStatus::OldFormat:
+      showMessage(p, fileName + " is in the wrong format. Please convert.");
+      break;
+    case ScreenFileStatus::NotScreenFile:
+      showMessage(p, fileName + " is not a LN Screenfile.");
+      break;
+    case ScreenFileStatus::NotOnFile:
+      showMessage(p, "That screen is not on file!");
+      break;
+    case ScreenFileStatus::Damaged:
+      showMessage(p, damagedMessage(screenFileName));
+      break;
+  }
+  return std::nullopt;
+}
+
+void showStoredScreen(EngineContext& ctx, std::string_view argument) {
+  EngineState& s = ctx.state;
+  if (s.screenFileName.empty()) {
+    showMessage(ctx.p, "The SCREENFILE has not been named. Use Configure Tutorial to specify it.");
+    s.stopChapter = true;
+    return;
+  }
+  const auto packed = loadStoredScreen(ctx.p, s.screenFileName, argument);
+  if (!packed) {
+    s.stopChapter = true;
+    return;
+  }
+  ScreenImage image{};
+  if (!decodeScreenImage(packed->bytes, packed->split, image)) {
+    showMessage(ctx.p, damagedMessage(s.screenFileName));
+    s.stopChapter = true;
+    return;
+  }
+  ctx.p.display.physical.bytes = image;
+}
+
+bool ansiDriverPresent(Platform&) {
+  return true;
+}
+
+void showAnsiFile(EngineContext& ctx, std::string_view argument) {
+  EngineState& s = ctx.state;
+  Platform& p = ctx.p;
+  const uint8_t savedFg = s.textFg;
+  const uint8_t savedBg = s.textBg;
+  if (!ansiDriverPresent(p)) {
+    showMessage(p, "ANSI.SYS is not loaded. Please check your DOS Manual for instructions.");
+    return;
+  }
+  const std::string fileName = afterFirstComma(argument);
+  p.trace.line("run type " + fileName);
+  // "type" goes through the console at the hardware cursor; the driver's
+  // colours start as DOS leaves them.
+  AnsiScreen console;
+  console.screen = p.display.physical;
+  console.col = p.display.cursor.col;
+  console.row = p.display.cursor.row;
+  FileBytes file = readWholeFile(p.files, fileName);
+  if (file.dosError != 0) {
+    static constexpr std::string_view kNotFound = "File not found\r\n";
+    file.bytes.assign(kNotFound.begin(), kNotFound.end());
+  }
+  drawAnsi(file.bytes, console);
+  p.display.physical = console.screen;
+  p.display.cursor.col = console.col;
+  p.display.cursor.row = console.row;
+  for (int i = 0; i < console.bells; ++i) soundBell(p);
+  setTextColours(ctx, savedFg, savedBg);
+}
+
+void runStoredScreenCommand(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  if (s.currentLine.empty()) return;
+  // The sub-letter alone comes off the line: the comma before the name is optional.
+  const char sub = s.currentLine[0];
+  const std::string argument = s.currentLine.substr(1);
+  s.currentLine.clear();
+  switch (sub) {
+    case 'T':
+      showStoredScreen(ctx, argument);
+      break;
+    case 'A':
+      showAnsiFile(ctx, argument);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace lp

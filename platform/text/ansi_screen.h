@@ -17,6 +17,7 @@ struct AnsiScreen {
   uint8_t attr = 0x07;  // the colours new characters are written in
   int savedCol = 1;     // ESC[s / ESC[u
   int savedRow = 1;
+  int bells = 0;  // BEL bytes met: the console would have rung the bell
 };
 
 // Interprets BYTES onto S as the console would: SGR 0,1,5,7,8, 30-37, 40-47;

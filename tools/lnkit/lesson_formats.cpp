@@ -4,6 +4,7 @@
 
 #include "tools/lnkit/chapter_text.h"
 #include "tools/lnkit/cnf_text.h"
+#include "tools/lnkit/include_format.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
@@ -37,6 +38,8 @@ constexpr LessonFormat kFormats[] = {
      buildConfigurationText},
     {kChapterKind, "chapter script (.chp, .bin), plain or scrambled", ".chp .bin",
      holdsScrambledChapter, dumpChapter, buildChapter},
+    {kIncludeKind, "include settings (.INC)", ".inc", holdsIncludeFile, dumpIncludeFile,
+     buildIncludeText},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The references every script handler works with: the platform, the engine
-// state, the lesson settings and the program's own command-line arguments.
+// state, the lesson settings, the voice state and the program's own arguments.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,13 @@ namespace lp {
 struct Platform;
 struct EngineState;
 struct LessonSettings;
+struct VoiceState;
 
 struct EngineContext {
   Platform& p;
   EngineState& state;
   LessonSettings& settings;
+  VoiceState& voice;
   std::span<const std::string> args;  // the program's own arguments (configuration file, "/S")
   uint8_t startAttr = 0x07;           // the text attribute the program started with
 };

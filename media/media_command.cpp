@@ -7,8 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "common/dos_command.h"
 #include "common/timed_wait.h"
 #include "media/music.h"
+#include "media/voice_playback.h"
 #include "platform/platform.h"
 
 namespace lp {
@@ -45,6 +47,13 @@ int32_t waitMsOf(std::string_view text) {
   return static_cast<int32_t>(ms);
 }
 
+// "PROG,PARAMS" becomes "PROG PARAMS"; no directory is put in front.
+std::string commandLineOf(std::string_view argument) {
+  const size_t comma = argument.find(',');
+  if (comma == std::string_view::npos) return std::string(argument);
+  return std::string(argument.substr(0, comma)) + " " + std::string(argument.substr(comma + 1));
+}
+
 }  // namespace
 
 void runMediaString(MediaContext& ctx, std::string_view mediaString) {
@@ -52,6 +61,20 @@ void runMediaString(MediaContext& ctx, std::string_view mediaString) {
   const std::string_view argument = mediaString.substr(2);
   Platform& p = ctx.p;
   switch (mediaString[1]) {
+    case 'Z':
+    case 'U':
+      if (mediaString[1] == 'Z') {
+        runDosCommandSwapped(p, commandLineOf(argument));
+      } else {
+        runDosCommand(p, commandLineOf(argument));
+      }
+      flushKeyboard(p);
+      hideCursor(p);
+      break;
+    case 'V':
+      (void)ctx.voice;  // playVoice(p, ctx.voice, argument);
+      hideCursor(p);
+      break;
     case 'P':
       playMusicFile(p, argument);
       hideCursor(p);

@@ -10,6 +10,7 @@
 #include "engine/lesson_settings.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
+#include "media/voice_state.h"
 #include "platform/platform.h"
 #include "platform/toolkit/fast_write.h"
 
@@ -19,7 +20,8 @@ int runProgram(Platform& p, std::span<const std::string> programArgs, std::strin
                uint8_t startAttr) {
   EngineState state;
   LessonSettings settings;
-  EngineContext ctx{p, state, settings, programArgs, startAttr};
+  VoiceState voice;
+  EngineContext ctx{p, state, settings, voice, programArgs, startAttr};
 
   // Only a capital "/S" counts.
   if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;

@@ -8,6 +8,7 @@
 #include "apps/shared/player_main.h"
 #include "common/file_checks.h"
 #include "common/message_box.h"
+#include "media/voice_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -78,8 +79,9 @@ void playCommandLineFile(Platform& p, const std::string& fileName) {
 // Start-up, the direct play or the main menu, and the normal end.
 void runQuizplay(Platform& p, const QuizplayArgs& args, std::string_view selfPath) {
   p.display.cursor.visible = false;
-  // voiceReady is handed to the voice state once the modes that read it exist.
-  (void)args.voiceReady;
+  // The run's voice flags; a lesson that starts the quiz player has set the voice up already.
+  VoiceState voice;
+  voice.voiceReady = args.voiceReady;
   warnIfProgramModified(p, selfPath);
   if (args.fileName) {
     playCommandLineFile(p, *args.fileName);

@@ -2,9 +2,12 @@
 #include "engine/command_handlers.h"
 
 #include "engine/engine_context.h"
+#include "media/voice_setup.h"
 
 namespace lp {
 
-void startVoiceSetUp(EngineContext&) {}
+void startVoiceSetUp(EngineContext& ctx) {
+  setUpVoice(ctx.p, ctx.voice);
+}
 
 }  // namespace lp

@@ -8,6 +8,7 @@
 #include "engine/engine_context.h"
 #include "engine/lesson_settings.h"
 #include "engine/state/engine_state.h"
+#include "media/voice_state.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "tests/support/fake_front_end.h"
@@ -20,8 +21,9 @@ struct EngineFixture {
   Platform p{fe, trace};
   EngineState state;
   LessonSettings settings;
+  VoiceState voice;
   std::vector<std::string> args;
-  EngineContext ctx{p, state, settings, args};
+  EngineContext ctx{p, state, settings, voice, args};
 
   EngineFixture() { setDefaultSettings(settings); }
 

@@ -1,10 +1,186 @@
-// "#H": arrows, lines and highlights.
-#include "engine/command_handlers.h"
+// "#H": arrows, lines, filled and recoloured rectangles drawn over what is
+// on the screen; nothing of them is remembered.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
+#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
+#include "engine/highlights/wipe_order.h"
+#include "engine/interpreter/arguments.h"
+#include "engine/state/engine_state.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
 
 namespace lp {
 
-void runHighlightCommand(EngineContext&) {}
+namespace {
+
+constexpr int kWipePauseMs = 10;
+
+uint8_t currentAttr(const EngineContext& ctx) {
+  return makeAttr(ctx.state.textFg, ctx.state.textBg);
+}
+
+// The toolkit's line characters: 0 blanks, single and double lines by style,
+// 5 and 10 to 255 that character code itself.
+uint8_t lineChar(int style, bool vertical) {
+  switch (style) {
+    case 0:
+      return ' ';
+    case 1:
+    case 6:
+    case 8:
+      return vertical ? 179 : 196;
+    case 3:
+      return vertical ? 186 : 196;
+    case 4:
+      return vertical ? 179 : 205;
+    case 2:
+    case 7:
+    case 9:
+      return vertical ? 186 : 205;
+    default:
+      return static_cast<uint8_t>(style);
+  }
+}
+
+// The screen is one linear buffer: a cell past column 80 is on the next row.
+void putLinear(TextScreen& s, int col, int row, uint8_t c, uint8_t attr) {
+  s.putAt((row - 1) * kScreenCols + (col - 1), c, attr);
+}
+
+// Rectangles are kept to the screen, so that no argument can make a fill or
+// a wipe run long.
+Rect clipped(int left, int top, int right, int bottom) {
+  return {std::max(left, 1), std::max(top, 1), std::min(right, kScreenCols),
+          std::min(bottom, kScreenRows)};
+}
+
+bool takeRect(EngineContext& ctx, Rect& area) {
+  int16_t left = 0, top = 0, right = 0, bottom = 0;
+  if (!takePair(ctx, left, top) || !takePair(ctx, right, bottom)) return false;
+  area = clipped(left, top, right, bottom);
+  return true;
+}
+
+void drawArrow(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  const char kind = takeSubLetter(s, false);
+  const char direction = takeSubLetter(s, false);
+  int16_t col = 0, row = 0;
+  if (!takePair(ctx, col, row) || !takeColours(ctx, 14, 4)) return;
+  const char* codes = nullptr;  // up, down, left, right
+  if (kind == 'A') codes = "\x18\x19\x1B\x1A";
+  if (kind == 'T') codes = "\x1E\x1F\x11\x10";
+  if (codes == nullptr) return;
+  int which = -1;
+  if (direction == 'U') which = 0;
+  if (direction == 'D') which = 1;
+  if (direction == 'L') which = 2;
+  if (direction == 'R') which = 3;
+  if (which < 0) return;
+  putLinear(ctx.p.display.out(), col, row, static_cast<uint8_t>(codes[which]), currentAttr(ctx));
+}
+
+void drawHorizontalLine(EngineContext& ctx) {
+  int16_t col1 = 0, row = 0, col2 = 0, style = 0;
+  if (!takePair(ctx, col1, row) || !takePair(ctx, col2, style) || !takeColours(ctx, 15, 0)) {
+    return;
+  }
+  const int length = std::min(std::abs(col2 - col1) + 1, kScreenCells);
+  const uint8_t c = lineChar(style & 0xFF, false);
+  for (int i = 0; i < length; ++i) {
+    putLinear(ctx.p.display.out(), col1 + i, row, c, currentAttr(ctx));
+  }
+}
+
+void drawVerticalLine(EngineContext& ctx) {
+  int16_t col = 0, row1 = 0, row2 = 0, style = 0;
+  if (!takePair(ctx, col, row1) || !takePair(ctx, row2, style) || !takeColours(ctx, 15, 0)) {
+    return;
+  }
+  const uint8_t c = lineChar(style & 0xFF, true);
+  const int from = std::max<int>(std::min(row1, row2), 1);
+  const int to = std::min<int>(std::max(row1, row2), kScreenRows);
+  for (int row = from; row <= to; ++row) {
+    putLinear(ctx.p.display.out(), col, row, c, currentAttr(ctx));
+  }
+}
+
+void fillRect(EngineContext& ctx) {
+  Rect area;
+  uint8_t c = 0;
+  if (!takeRect(ctx, area) || !takeNumber(ctx, c)) return;
+  if (!takeColours(ctx, ctx.state.normalFg, ctx.state.normalBg)) return;
+  TextScreen& s = ctx.p.display.out();
+  for (int row = area.top; row <= area.bottom; ++row) {
+    for (int col = area.left; col <= area.right; ++col) s.put(col, row, c, currentAttr(ctx));
+  }
+}
+
+void recolourRect(EngineContext& ctx) {
+  Rect area;
+  if (!takeRect(ctx, area)) return;
+  if (!takeColours(ctx, ctx.state.normalFg, ctx.state.normalBg)) return;
+  TextScreen& s = ctx.p.display.out();
+  for (int row = area.top; row <= area.bottom; ++row) {
+    for (int col = area.left; col <= area.right; ++col) s.setAttr(col, row, currentAttr(ctx));
+  }
+}
+
+void wipeRect(EngineContext& ctx) {
+  uint8_t effect = 0;
+  Rect area;
+  if (!takeNumber(ctx, effect) || !takeRect(ctx, area)) return;
+  if (!takeColours(ctx, ctx.state.normalFg, ctx.state.normalBg)) return;
+  int pauseMs = kWipePauseMs;
+  if (!ctx.state.currentLine.empty()) {
+    uint8_t pause = 0;
+    if (!takeNumber(ctx, pause)) return;
+    pauseMs = pause * kWipePauseMs;
+  }
+  // Cell by cell the pause is a tenth as long.
+  if (effect == 0) pauseMs /= 10;
+  const uint8_t attr = currentAttr(ctx);
+  bool first = true;
+  for (const WipeStep& step : wipeSteps(effect, area, ctx.p.random)) {
+    if (!first) delayMs(ctx.p, pauseMs);
+    first = false;
+    TextScreen& s = ctx.p.display.out();
+    for (const Cell& cell : step) s.setAttr(cell.col, cell.row, attr);
+  }
+}
+
+}  // namespace
+
+void runHighlightCommand(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  const uint8_t savedFg = s.textFg;
+  const uint8_t savedBg = s.textBg;
+  switch (takeSubLetter(s, false)) {
+    case 'P':
+      drawArrow(ctx);
+      break;
+    case 'H':
+      drawHorizontalLine(ctx);
+      break;
+    case 'V':
+      drawVerticalLine(ctx);
+      break;
+    case 'F':
+      fillRect(ctx);
+      break;
+    case 'S':
+      recolourRect(ctx);
+      break;
+    case 'M':
+      if (s.advancedCommands) wipeRect(ctx);
+      break;
+    default:
+      break;
+  }
+  setTextColours(ctx, savedFg, savedBg);
+}
 
 }  // namespace lp

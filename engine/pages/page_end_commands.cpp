@@ -18,9 +18,4 @@ void runToolBarErase(EngineContext& ctx) {
   drawToolBar(ctx);
 }
 
-void waitAtPageEnd(EngineContext&) {}
-void drawToolBar(EngineContext&) {}
-void showUtilitiesMenu(EngineContext&) {}
-void drawToolButton(EngineContext&, int, std::string_view, ToolButtonLook) {}
-
 }  // namespace lp

@@ -1,0 +1,205 @@
+// The end of a page: the bottom bar's items and their looks, the options of
+// "#W", moving over the items with keys and the mouse, Next, Back and Quit,
+// the side tool bar of "#ET", and the DOS option of Utilities.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/scenario/lessonplay_lesson.h"
+
+namespace lp::test {
+namespace {
+
+// The default bar colours: items 8 on 7 with the hot letter 15 on 7, the
+// highlighted item 0 on 2 with its hot letter 15 on 2, row and hidden items 0 on 0.
+constexpr uint8_t kItemAttr = 0x78;
+constexpr uint8_t kHotAttr = 0x7F;
+constexpr uint8_t kSelAttr = 0x20;
+constexpr uint8_t kSelHotAttr = 0x2F;
+constexpr uint8_t kHiddenAttr = 0x00;
+constexpr uint8_t kButtonSelAttr = 0x2F;
+
+struct FixedItem {
+  const char* name;
+  int col;  // of its 12 columns
+  const char* text;
+  int hotCol;
+};
+constexpr FixedItem kFixed[] = {
+    {"Quit", 5, "    Quit    ", 9},   {"Utilities", 20, " Utilities  ", 21},
+    {"Help", 35, "    Help    ", 39}, {"Back", 50, "    Back    ", 54},
+    {"Next", 65, "    Next    ", 69},
+};
+
+enum class Look { Hidden, Plain, Highlighted };
+
+Look lookOf(const Snapshot& s, const FixedItem& item) {
+  const uint8_t body = s.attr(item.col, 25);
+  if (body == kHiddenAttr) return Look::Hidden;
+  return body == kSelAttr ? Look::Highlighted : Look::Plain;
+}
+
+TEST(LessonplayPageEnd, BottomBarItemsStandAtTheirColumnsWithTheirHotLetters) {
+  Lesson lesson;
+  const Snapshot s = lesson.play("Page\n#WHPD").last();
+  for (const FixedItem& item : kFixed) {
+    EXPECT_EQ(s.text(item.col, 25, 12), item.text) << item.name;
+  }
+  EXPECT_EQ(s.attr(5, 25), kItemAttr);
+  EXPECT_EQ(s.attr(9, 25), kHotAttr);  // Q
+  EXPECT_EQ(s.attr(10, 25), kItemAttr);
+  EXPECT_EQ(s.attr(21, 25), kHotAttr);  // U of " Utilities  "
+  EXPECT_EQ(s.attr(65, 25), kSelAttr);
+  EXPECT_EQ(s.attr(69, 25), kSelHotAttr);  // N
+  EXPECT_EQ(s.attr(76, 25), kSelAttr);
+  // The rest of the row is blank in the row colour.
+  EXPECT_EQ(s.text(1, 25, 4), "    ");
+  EXPECT_EQ(s.attr(1, 25), kHiddenAttr);
+  EXPECT_EQ(s.attr(80, 25), kHiddenAttr);
+  EXPECT_EQ(s.text(1, 1, 4), "Page");
+}
+
+TEST(LessonplayPageEnd, OptionLettersChooseTheItemsOffered) {
+  using L = Look;
+  const struct {
+    const char* script;
+    std::optional<uint8_t> formatByte;
+    std::vector<Look> looks;  // Quit, Utilities, Help, Back, Next
+  } cases[] = {
+      {"#W", 5, {L::Plain, L::Hidden, L::Hidden, L::Hidden, L::Highlighted}},
+      {"#WNP", 5, {L::Hidden, L::Hidden, L::Hidden, L::Plain, L::Highlighted}},
+      {"#WQ", 5, {L::Highlighted, L::Hidden, L::Hidden, L::Hidden, L::Hidden}},
+      {"#WQN", 5, {L::Hidden, L::Hidden, L::Hidden, L::Hidden, L::Highlighted}},
+      {"#WH", 5, {L::Plain, L::Hidden, L::Plain, L::Hidden, L::Highlighted}},
+      {"#WD", 0, {L::Plain, L::Plain, L::Hidden, L::Hidden, L::Highlighted}},
+      // U needs the extended commands and a utility; without one it takes back D.
+      {"#WU", 5, {L::Plain, L::Hidden, L::Hidden, L::Hidden, L::Highlighted}},
+      {"#WU", 0, {L::Plain, L::Hidden, L::Hidden, L::Hidden, L::Highlighted}},
+      {"#WDU", 5, {L::Plain, L::Hidden, L::Hidden, L::Hidden, L::Highlighted}},
+      // T without the extended commands keeps the bottom bar; other letters are ignored.
+      {"#W,xyzT,P", 0, {L::Plain, L::Hidden, L::Hidden, L::Plain, L::Highlighted}},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    const Snapshot s = lesson.play(c.script, "", c.formatByte).last();
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(lookOf(s, kFixed[i]), c.looks[i]) << c.script << " " << kFixed[i].name;
+    }
+  }
+}
+
+TEST(LessonplayPageEnd, NextGoesOnWithTheLineAfterTheWait) {
+  for (const char* keys : {"Enter", "\"n\"", "\"N\"", "click:66,25"}) {
+    Lesson lesson;
+    const RunResult r = lesson.play("One\n#W\nTwo", keys);
+    EXPECT_EQ(r.last().text(1, 2, 3), "Two") << keys;
+    EXPECT_EQ(r.exitCode, 3) << keys;  // waiting at the chapter's last line
+  }
+}
+
+TEST(LessonplayPageEnd, SpaceAndArrowsStepOverTheOfferedItemsAndTheButtons) {
+  Lesson lesson;
+  // The buttons stand at columns 1, 7 and 13: blank, text, blank.
+  const RunResult r = lesson.play("|One| |Two| |Three|\n#WH",
+                                  "snap Space snap Space snap Space snap Space snap Space snap "
+                                  "Space snap Space snap Left snap Left snap Up snap");
+  struct Where {
+    int col;
+    int row;
+  };
+  const std::vector<Where> expected = {
+      {65, 25}, {1, 1}, {7, 1},   {13, 1},  {5, 25}, {35, 25},
+      {65, 25}, {1, 1}, {65, 25}, {35, 25}, {5, 25},
+  };
+  ASSERT_GE(r.snapshots.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const Snapshot& s = r.snapshots[i];
+    const Where w = expected[i];
+    const uint8_t want = w.row == 25 ? kSelAttr : kButtonSelAttr;
+    EXPECT_EQ(s.attr(w.col, w.row), want) << "step " << i;
+    // Exactly one item is highlighted at a time.
+    int highlighted = 0;
+    for (const FixedItem& item : kFixed) highlighted += lookOf(s, item) == Look::Highlighted;
+    for (const int col : {1, 7, 13}) highlighted += s.attr(col, 1) == kButtonSelAttr;
+    EXPECT_EQ(highlighted, 1) << "step " << i;
+  }
+  // A button left again has its own colours back.
+  EXPECT_EQ(r.snapshots[2].attr(1, 1), 0x70);
+  EXPECT_EQ(r.snapshots[2].text(7, 1, 5), " Two ");
+}
+
+TEST(LessonplayPageEnd, FirstClickMovesTheHighlightAndTheSecondChooses) {
+  Lesson lesson;
+  // A miss, then two clicks on Quit (the second on another cell of it).
+  const RunResult r = lesson.play("One\n#WH\nTwo", "click:40,10 snap click:6,25 snap click:15,25");
+  ASSERT_GE(r.snapshots.size(), 2u);
+  EXPECT_EQ(lookOf(r.snapshots[0], kFixed[4]), Look::Highlighted);
+  EXPECT_EQ(lookOf(r.snapshots[1], kFixed[0]), Look::Highlighted);
+  EXPECT_EQ(lookOf(r.snapshots[1], kFixed[4]), Look::Plain);
+  // Quit ended the chapter, and the program with it: the next line never came.
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.last().text(1, 2, 3), "Two");
+}
+
+TEST(LessonplayPageEnd, ClicksOnHiddenItemsAndLettersOfHiddenItemsDoNothing) {
+  Lesson lesson;
+  // Help and Back are not offered: their letters and a click on Help are ignored.
+  const RunResult r = lesson.play("One\n#W\nTwo", "\"hbx\" click:40,25 snap Enter");
+  ASSERT_GE(r.snapshots.size(), 1u);
+  EXPECT_EQ(lookOf(r.snapshots[0], kFixed[4]), Look::Highlighted);
+  EXPECT_EQ(r.last().text(1, 2, 3), "Two");
+}
+
+TEST(LessonplayPageEnd, QuitEndsTheChapter) {
+  for (const char* keys : {"\"q\"", "Left Enter"}) {
+    Lesson lesson;
+    const RunResult r = lesson.play("One\n#W\n#NB", keys);
+    EXPECT_EQ(r.exitCode, 0) << keys;
+    EXPECT_FALSE(traceHasLine(r, "bell")) << keys;
+  }
+}
+
+TEST(LessonplayPageEnd, BackOnTheFirstPageRestartsTheChapter) {
+  Lesson lesson;
+  // The bell of the first line sounds again after Back.
+  const RunResult r = lesson.play("#NB\nOne\n#WP", "\"b\"");
+  int bells = 0;
+  for (const std::string& line : r.trace) bells += line == "bell";
+  EXPECT_EQ(bells, 2);
+  EXPECT_EQ(r.exitCode, 3);  // waiting on the first page again
+}
+
+TEST(LessonplayPageEnd, BackGoesToThePageBefore) {
+  Lesson lesson;
+  const std::string pages =
+      "%\n#C1,R5\nPage one  \n#WP\n%\n#C1,R5\nPage two  \n#WP\n%\n#C1,R5\nPage three\n#WP";
+  const RunResult r = lesson.play(pages, "\"n\" \"n\" snap \"b\" snap \"b\" snap \"n\" snap");
+  ASSERT_GE(r.snapshots.size(), 4u);
+  EXPECT_EQ(r.snapshots[0].text(1, 5, 10), "Page three");
+  EXPECT_EQ(r.snapshots[1].text(1, 5, 10), "Page two  ");
+  EXPECT_EQ(r.snapshots[2].text(1, 5, 10), "Page one  ");
+  EXPECT_EQ(r.snapshots[3].text(1, 5, 10), "Page two  ");
+}
+
+TEST(LessonplayPageEnd, ButtonsArePerPage) {
+  Lesson lesson;
+  // The second page has no buttons of its own: Space goes from Next to Quit.
+  const RunResult r = lesson.play("|One|\n#W\n#EW\nTwo\n#W", "Enter Space snap");
+  ASSERT_GE(r.snapshots.size(), 1u);
+  EXPECT_EQ(lookOf(r.snapshots[0], kFixed[0]), Look::Highlighted);
+}
+
+TEST(LessonplayPageEnd, DosOptionRunsTheStoredCommandAndTheWaitGoesOn) {
+  Lesson lesson;
+  const RunResult r = lesson.play("#Ftrue\n|Word|\n#WD\nTwo", "\"u\" snap \"n\"");
+  EXPECT_TRUE(r.traceHas("run true")) << "no command was run";
+  ASSERT_GE(r.snapshots.size(), 1u);
+  // The screen is back as it was, the button included, and the wait went on.
+  EXPECT_EQ(r.snapshots[0].text(1, 1, 6), " Word ");
+  EXPECT_EQ(lookOf(r.snapshots[0], kFixed[1]), Look::Highlighted);
+  EXPECT_EQ(r.last().text(1, 2, 3), "Two");
+}
+
+}  // namespace
+}  // namespace lp::test

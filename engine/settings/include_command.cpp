@@ -10,6 +10,8 @@
 #include "engine/lesson_settings.h"
 #include "engine/settings/include_file.h"
 #include "engine/state/engine_state.h"
+#include "media/voice_setup.h"
+#include "media/voice_state.h"
 #include "platform/platform.h"
 
 namespace lp {
@@ -58,7 +60,7 @@ void runIncludeCommand(EngineContext& ctx) {
   }
   // Every field is replaced at once: an empty text in the file stays empty.
   ctx.settings = std::move(parse.settings);
-  if (ctx.settings.voiceOnInclude) startVoiceSetUp(ctx);
+  if (ctx.settings.voiceOnInclude && !ctx.voice.voiceReady) setUpVoice(ctx.p, ctx.voice);
 }
 
 }  // namespace lp

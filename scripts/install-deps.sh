@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libncurses-dev
+  libsdl2-dev libsndfile1-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-dev
   clang-format

@@ -2,6 +2,7 @@
 // platform context with the drive map.
 #include "platform/session/session.h"
 
+#include "platform/audio/host/host_audio_output.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
 
@@ -23,6 +24,18 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
 
   session->platform = std::make_unique<Platform>(*session->frontEnd, session->trace);
   for (const auto& [letter, dir] : o.drives) session->platform->files.drives[letter] = dir;
+
+  // Headless runs open no device, so that they repeat exactly.
+  AudioOutputSetup audio;
+  audio.openDevice = !o.headless;
+  audio.soundOff = o.noSound;
+  audio.wavPath = o.audioOut;
+  FrontEnd* frontEnd = session->frontEnd.get();
+  audio.clockMs = [frontEnd] { return frontEnd->nowMs(); };
+  session->audio = openAudioOutput(audio, error);
+  if (!session->audio) return nullptr;
+  session->platform->audio.output = session->audio.get();
+  session->platform->audio.voiceDriverCommand = o.voiceDriver;
   return session;
 }
 

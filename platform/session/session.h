@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_output.h"
 #include "platform/front_end.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -17,6 +18,8 @@ struct Session {
   Trace trace;
   std::unique_ptr<FrontEnd> frontEnd;
   std::unique_ptr<Platform> platform;
+  // Last, so that it ends first and renders its file up to the final clock.
+  std::unique_ptr<AudioOutput> audio;
 };
 
 // Opens the trace, creates the front end the options ask for (headless when

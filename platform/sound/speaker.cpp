@@ -1,8 +1,10 @@
-// The PC speaker over the front end's sound sink, with the trace of each tone.
+// The PC speaker over the audio output and the front end's sound sink, with
+// the trace of each tone.
 #include "platform/sound/speaker.h"
 
 #include <string>
 
+#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -20,6 +22,7 @@ void toneOn(Platform& p, int freqHz) {
   s.on = true;
   s.freqHz = freqHz;
   s.sinceMs = nowMs(p);
+  if (p.audio.output != nullptr) p.audio.output->speakerTone(freqHz, s.sinceMs);
   p.frontEnd.toneOn(freqHz);
 }
 
@@ -29,6 +32,7 @@ void toneOff(Platform& p) {
   const int64_t lastedMs = nowMs(p) - s.sinceMs;
   p.trace.line("tone " + std::to_string(s.freqHz) + " " + std::to_string(lastedMs));
   s.on = false;
+  if (p.audio.output != nullptr) p.audio.output->speakerSilent(s.sinceMs + lastedMs);
   p.frontEnd.toneOff();
 }
 

@@ -1,0 +1,265 @@
+// Voice playback: the search through the five voice formats, the repeat
+// ("/R") and sequence ("/M") forms, and the players of each kind.
+#include "media/voice_playback.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/error_screen.h"
+#include "common/file_checks.h"
+#include "common/message_box.h"
+#include "common/timed_wait.h"
+#include "media/voice_setup.h"
+#include "media/voice_state.h"
+#include "platform/audio/audio.h"
+#include "platform/clock.h"
+#include "platform/files/dos_files.h"
+#include "platform/input/input.h"
+#include "platform/platform.h"
+#include "platform/programs/voice_driver.h"
+
+namespace lp {
+
+namespace {
+
+// The speaker player's buffer: longer ".voi" files keep their first 60 000
+// bytes, about 29 seconds.
+constexpr size_t kSpeakerBufferBytes = 60000;
+constexpr size_t kMaxListNames = 20;
+constexpr size_t kMaxNameChars = 20;
+// DOS's "read past end of file".
+constexpr int kReadError = 100;
+// Between two runs of the repeating voice driver: a key ends the gap early,
+// and a driver that fails at once does not spin.
+constexpr int64_t kDriverRepeatGapMs = 100;
+
+std::string baseName(std::string_view name) {
+  return splitDosName(name).name;
+}
+
+// Every use of the kit reads "sb.cal" and configures the kit with it; the
+// file is the set-up's, so its absence is a run-time error.
+void configureFromCalibration(Platform& p) {
+  const FileBytes cal = readWholeFile(p.files, "sb.cal");
+  if (cal.dosError != 0) raiseRunTimeError(cal.dosError);
+  if (cal.bytes.size() < 4) raiseRunTimeError(kReadError);
+  const auto settings = static_cast<uint16_t>(cal.bytes[2] | (cal.bytes[3] << 8));
+  configureSoundCard(p, cal.bytes[0], settings);
+}
+
+// Plays one recording and waits for its end; true when a key was seen.
+bool playAndWait(Platform& p, std::string_view file) {
+  if (!startRecording(p, file)) return false;
+  while (recordingPlaying(p)) {
+    serviceRecording(p);
+    if (keyPressed(p)) return true;
+  }
+  return false;
+}
+
+std::string driverArguments(FarPointKind kind, std::string_view file) {
+  return std::string(kind == FarPointKind::Unc ? "/P fscal0.165 " : "/P fscal1.165 ") +
+         std::string(file);
+}
+
+void runDriverFor(Platform& p, FarPointKind kind, const std::string& file) {
+  p.trace.line("play " + file);
+  runVoiceDriver(p, driverArguments(kind, file));
+}
+
+// The voice driver's file for BASE when one exists and its kind may play.
+std::optional<std::pair<FarPointKind, std::string>> farPointFile(Platform& p,
+                                                                 const VoiceState& voice,
+                                                                 const std::string& base) {
+  if (voice.uncVoiceOn && fileExists(p, base + ".UNC")) {
+    return std::pair{FarPointKind::Unc, base + ".unc"};
+  }
+  if (voice.ulaVoiceOn && fileExists(p, base + ".ULA")) {
+    return std::pair{FarPointKind::Ula, base + ".ula"};
+  }
+  return std::nullopt;
+}
+
+// "/R": FILE again and again until a key; the key is then dropped.
+void repeatDigitized(Platform& p, const std::string& file) {
+  configureFromCalibration(p);
+  if (detectSoundCard(p)) {
+    bool stop = false;
+    // A recording that cannot start, or starts and at once ends, would
+    // repeat without end: it ends the repetition instead.
+    while (!stop) {
+      if (!startRecording(p, file) || !recordingPlaying(p)) break;
+      while (!stop && recordingPlaying(p)) {
+        serviceRecording(p);
+        if (keyPressed(p)) stop = true;
+      }
+    }
+    stopRecording(p);
+  }
+  flushKeyboard(p);
+}
+
+// "/M": every name's recording in order. After a key the remaining ones are
+// still started but not waited for, as the original did. True when any name
+// had a recording.
+bool sequenceDigitized(Platform& p, const std::vector<std::string>& names) {
+  bool found = false;
+  configureFromCalibration(p);
+  if (detectSoundCard(p)) {
+    bool stop = false;
+    for (const std::string& name : names) {
+      std::string file;
+      if (fileExists(p, name + ".WAV")) {
+        file = name + ".wav";
+      } else if (fileExists(p, name + ".VOC")) {
+        file = name + ".voc";
+      } else {
+        continue;
+      }
+      found = true;
+      if (!startRecording(p, file)) continue;
+      while (!stop && recordingPlaying(p)) {
+        serviceRecording(p);
+        if (keyPressed(p)) stop = true;
+      }
+    }
+    stopRecording(p);
+  }
+  flushKeyboard(p);
+  return found;
+}
+
+// The name of an option form: the text up to two characters before the
+// first "/", which drops the blank before the option (and, without one, the
+// name's last letter, as the original did).
+std::string optionFormName(std::string_view request) {
+  const size_t slash = request.find('/');
+  return baseName(request.substr(0, slash >= 1 ? slash - 1 : 0)).substr(0, kMaxNameChars);
+}
+
+void playRepeated(Platform& p, VoiceState& voice, std::string_view request) {
+  const std::string base = optionFormName(request);
+  if (voice.digitizedOn) {
+    std::string file;
+    if (fileExists(p, base + ".WAV")) {
+      file = base + ".wav";
+    } else if (fileExists(p, base + ".VOC")) {
+      file = base + ".voc";
+    }
+    if (!file.empty()) {
+      repeatDigitized(p, file);
+      return;
+    }
+  }
+  const auto driverFile = farPointFile(p, voice, base);
+  if (!driverFile) return;
+  for (;;) {
+    runDriverFor(p, driverFile->first, driverFile->second);
+    if (keyPressed(p)) return;
+    pumpInput(p, nowMs(p) + kDriverRepeatGapMs);
+    if (keyPressed(p)) return;
+  }
+}
+
+void playSequence(Platform& p, VoiceState& voice, std::string_view request) {
+  std::vector<std::string> names{optionFormName(request)};
+  const size_t option = request.find("/M");
+  const size_t restAt = option + 3;
+  if (restAt < request.size()) {
+    std::string_view rest = request.substr(restAt);
+    for (;;) {
+      const size_t blank = rest.find(' ');
+      const std::string_view part = rest.substr(0, blank);
+      if (!part.empty() && names.size() < kMaxListNames) {
+        names.push_back(baseName(part).substr(0, kMaxNameChars));
+      }
+      if (blank == std::string_view::npos) break;
+      rest.remove_prefix(blank + 1);
+    }
+  }
+  std::erase_if(names, [](const std::string& n) { return n.empty(); });
+  if (voice.digitizedOn && sequenceDigitized(p, names)) return;
+  for (const std::string& name : names) {
+    if (const auto driverFile = farPointFile(p, voice, name)) {
+      runDriverFor(p, driverFile->first, driverFile->second);
+    }
+  }
+}
+
+}  // namespace
+
+void playVoice(Platform& p, VoiceState& voice, std::string_view request) {
+  if (!voice.voiceReady) setUpVoice(p, voice);
+  if (request.find('/') != std::string_view::npos) {
+    if (request.find("/R") != std::string_view::npos) {
+      playRepeated(p, voice, request);
+    } else if (request.find("/M") != std::string_view::npos) {
+      playSequence(p, voice, request);
+    }
+    return;
+  }
+  const std::string base = baseName(request);
+  if (base.empty()) return;
+  if (voice.digitizedOn && fileExists(p, base + ".wav")) {
+    playDigitized(p, voice, DigitizedKind::Wav, base + ".wav");
+  } else if (voice.digitizedOn && fileExists(p, base + ".voc")) {
+    playDigitized(p, voice, DigitizedKind::Voc, base + ".voc");
+  } else if (voice.uncVoiceOn && fileExists(p, base + ".unc")) {
+    playFarPoint(p, voice, FarPointKind::Unc, base + ".unc");
+  } else if (voice.ulaVoiceOn && fileExists(p, base + ".ula")) {
+    playFarPoint(p, voice, FarPointKind::Ula, base + ".ula");
+  } else if (voice.speakerVoiceOn && fileExists(p, base + ".voi")) {
+    playSpeakerVoice(p, voice, base + ".voi");
+  }
+}
+
+void playDigitized(Platform& p, VoiceState& voice, DigitizedKind, std::string_view name) {
+  if (!voice.voiceReady) setUpVoice(p, voice);
+  if (!voice.digitizedOn) return;
+  configureFromCalibration(p);
+  if (!detectSoundCard(p)) return;
+  // The key that ends the recording stays for the caller.
+  playAndWait(p, name);
+  stopRecording(p);
+}
+
+void playFarPoint(Platform& p, VoiceState& voice, FarPointKind kind, std::string_view name) {
+  if (!voice.voiceReady) setUpVoice(p, voice);
+  if (!(kind == FarPointKind::Unc ? voice.uncVoiceOn : voice.ulaVoiceOn)) return;
+  const std::string file = baseName(name) + (kind == FarPointKind::Unc ? ".unc" : ".ula");
+  if (!fileExists(p, file)) {
+    showMessage(p, "I cannot find the voice file " + file);
+    return;
+  }
+  runDriverFor(p, kind, file);
+}
+
+void playSpeakerVoice(Platform& p, VoiceState& voice, std::string_view name) {
+  if (!voice.voiceReady) setUpVoice(p, voice);
+  if (!voice.speakerVoiceOn) return;
+  const std::string file = baseName(name) + ".VOI";
+  if (!isUsableFileName(p, file)) return;
+  if (!fileExists(p, file)) {
+    showMessage(p, "I cannot find the voice file " + file);
+    return;
+  }
+  FileBytes voi = readWholeFile(p.files, file);
+  if (voi.dosError != 0) raiseRunTimeError(voi.dosError);
+  if (voi.bytes.size() > kSpeakerBufferBytes) voi.bytes.resize(kSpeakerBufferBytes);
+  if (!voi.bytes.empty()) p.trace.line("play " + file);
+  playSpeakerSamples(p, voi.bytes);
+}
+
+void playSpeakerSamples(Platform& p, std::span<const uint8_t> samples) {
+  playSpeakerBits(p, samples);
+}
+
+void adoptCalibration(Platform& p, VoiceState& voice) {
+  if (fileExists(p, "sb.cal")) voice.digitizedOn = true;
+  if (fileExists(p, "fscal0.165")) voice.uncVoiceOn = true;
+  if (fileExists(p, "fscal1.165")) voice.ulaVoiceOn = true;
+  checkWindowsEnhanced(p, voice);
+}
+
+}  // namespace lp

@@ -1,0 +1,65 @@
+// The SDL audio device and its pull callback.
+#include "platform/audio/host/audio_device.h"
+
+#include <SDL.h>
+
+#include <span>
+
+namespace lp {
+
+namespace {
+
+// 512 samples at 44.1 kHz: a change is heard within about 12 ms.
+constexpr uint16_t kBlockSamples = 512;
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::open() {
+  // The terminal front end keeps its own signal handlers.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  std::unique_ptr<AudioDevice> device(new AudioDevice());
+  SDL_AudioSpec want{};
+  want.freq = kAudioRateHz;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = kBlockSamples;
+  want.callback = &AudioDevice::pull;
+  want.userdata = device.get();
+  SDL_AudioSpec have{};
+  device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device->id_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  device->blockSamples_ = have.samples;
+  SDL_PauseAudioDevice(device->id_, 0);
+  return device;
+}
+
+AudioDevice::~AudioDevice() {
+  if (id_ != 0) SDL_CloseAudioDevice(id_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::change(const std::function<void(SoundGenerator&)>& edit) {
+  SDL_LockAudioDevice(id_);
+  edit(generator_);
+  SDL_UnlockAudioDevice(id_);
+}
+
+void AudioDevice::onBlock(std::function<void(std::span<const float>)> observer) {
+  SDL_LockAudioDevice(id_);
+  observer_ = std::move(observer);
+  SDL_UnlockAudioDevice(id_);
+}
+
+void AudioDevice::pull(void* user, uint8_t* stream, int len) {
+  auto* device = static_cast<AudioDevice*>(user);
+  // SDL hands a byte buffer of the float format it was opened with.
+  std::span<float> out(reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float));
+  device->generator_.render(out);
+  if (device->observer_) device->observer_(out);
+}
+
+}  // namespace lp

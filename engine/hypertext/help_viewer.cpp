@@ -74,8 +74,8 @@ bool isCommandLine(std::string_view line) {
 }
 
 void runPageCommand(EngineContext& ctx, std::string_view mediaString) {
-  (void)ctx;
-  (void)mediaString;
+  MediaContext media{ctx.p, ctx.voice};
+  runMediaString(media, mediaString);
 }
 
 }  // namespace

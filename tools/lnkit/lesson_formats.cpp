@@ -5,6 +5,8 @@
 #include "tools/lnkit/chapter_text.h"
 #include "tools/lnkit/cnf_text.h"
 #include "tools/lnkit/include_format.h"
+#include "tools/lnkit/page_format.h"
+#include "tools/lnkit/screen_format.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
@@ -38,6 +40,10 @@ constexpr LessonFormat kFormats[] = {
      buildConfigurationText},
     {kChapterKind, "chapter script (.chp, .bin), plain or scrambled", ".chp .bin",
      holdsScrambledChapter, dumpChapter, buildChapter},
+    {kScreenFileKind, "screen file (.SCR): screens as snapshot text or ANSI pictures", ".scr",
+     holdsScreenFile, dumpScreenFile, buildScreenFile},
+    {kPageFileKind, "help (.hlp) and hypertext (.hyp) page files", ".hlp .hyp", holdsPageFile,
+     dumpPageFile, buildPageFile},
     {kIncludeKind, "include settings (.INC)", ".inc", holdsIncludeFile, dumpIncludeFile,
      buildIncludeText},
 };

@@ -203,3 +203,103 @@ TEST(LessonplayPageEnd, DosOptionRunsTheStoredCommandAndTheWaitGoesOn) {
 
 }  // namespace
 }  // namespace lp::test
+
+namespace lp::test {
+namespace {
+
+// The side tool bar's default colours.
+constexpr uint8_t kPanelAttr = 0x70;
+constexpr uint8_t kLightAttr = 0x7F;
+constexpr uint8_t kShadowAttr = 0x70;
+constexpr uint8_t kMarkAttr = 0x4F;
+constexpr uint8_t kMarkChar = 251;
+
+struct ToolButton {
+  const char* label;
+  int row;
+};
+constexpr ToolButton kQuitButton{"Quit", 4}, kUtilsButton{"Util", 8}, kHelpButton{"Help", 12},
+    kBackButton{"Back", 16}, kNextButton{"Next", 20};
+
+bool raised(const Snapshot& s, const ToolButton& b) {
+  return s.ch(73, b.row) == 218 && s.attr(74, b.row) == kLightAttr &&
+         s.attr(78, b.row) == kShadowAttr && s.attr(75, b.row + 2) == kShadowAttr &&
+         s.text(74, b.row + 1, 4) == b.label;
+}
+
+bool marked(const Snapshot& s, const ToolButton& b) {
+  return s.ch(73, b.row) == kMarkChar && s.attr(73, b.row) == kMarkAttr;
+}
+
+TEST(LessonplayToolBar, PanelAndButtonsOfTheLettersDrawnByTheEraseCommand) {
+  Lesson lesson;
+  const Snapshot s = lesson.play("Text\n#ET,HP", "", 14).last();
+  EXPECT_EQ(s.ch(1, 1), 218);
+  EXPECT_EQ(s.attr(1, 1), kPanelAttr);
+  EXPECT_EQ(s.ch(1, 25), 192);
+  EXPECT_EQ(s.ch(71, 1), 201);  // the panel's double frame over the first one's corner
+  EXPECT_EQ(s.ch(80, 25), 188);
+  EXPECT_EQ(s.attr(75, 2), kPanelAttr);
+  EXPECT_EQ(s.text(2, 2, 4), "    ") << "the frame leaves the page inside it alone";
+  EXPECT_EQ(s.text(2, 1, 4), std::string(4, '\xC4'));
+  for (const ToolButton& b : {kQuitButton, kHelpButton, kBackButton, kNextButton}) {
+    EXPECT_TRUE(raised(s, b)) << b.label;
+  }
+  EXPECT_EQ(s.ch(73, kUtilsButton.row), ' ') << "no Utils without U or D";
+  // The hot letter stands out.
+  EXPECT_EQ(s.attr(74, 21), 0x7F);
+  EXPECT_EQ(s.attr(75, 21), 0x70);
+}
+
+TEST(LessonplayToolBar, WaitOffersWhatTheToolBarDrew) {
+  const struct {
+    const char* script;
+    std::optional<uint8_t> formatByte;
+    ToolButton first;                    // highlighted at the start
+    std::vector<ToolButton> spaceOrder;  // where Space takes the highlight
+  } cases[] = {
+      // The letters of the "#W" line do not count with the side tool bar.
+      {"#ET,HP\n#WTQD", 14, kNextButton, {kQuitButton, kHelpButton, kBackButton, kNextButton}},
+      {"#ET,Q\n#WT", 14, kQuitButton, {kQuitButton}},
+      {"#ET,ND\n#WT", 14, kNextButton, {kUtilsButton, kNextButton}},
+      // With the reduced commands every wait is on the side tool bar.
+      {"#ET,P\n#W", 2, kNextButton, {kQuitButton, kBackButton, kNextButton}},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    std::string keys = "snap";
+    for (size_t i = 0; i < c.spaceOrder.size(); ++i) keys += " Space snap";
+    const RunResult r = lesson.play(c.script, keys, c.formatByte);
+    ASSERT_EQ(r.snapshots.size(), c.spaceOrder.size() + 2) << c.script;
+    EXPECT_TRUE(marked(r.snapshots[0], c.first)) << c.script;
+    for (size_t i = 0; i < c.spaceOrder.size(); ++i) {
+      const Snapshot& s = r.snapshots[i + 1];
+      EXPECT_TRUE(marked(s, c.spaceOrder[i])) << c.script << " step " << i;
+      if (c.spaceOrder[i].row != c.first.row && i == 0) {
+        EXPECT_EQ(s.ch(73, c.first.row), 218) << c.script << ": the corner comes back";
+        EXPECT_EQ(s.attr(73, c.first.row), kLightAttr) << c.script;
+      }
+    }
+  }
+}
+
+TEST(LessonplayToolBar, ChosenButtonIsPressedAndReleasedWithAClick) {
+  Lesson lesson;
+  // A click anywhere on the Back button moves the mark there, a second chooses it.
+  const RunResult r = lesson.play("One\n#ET,P\n#WT\nTwo", "click:78,18 snap click:73,16", 14);
+  ASSERT_GE(r.snapshots.size(), 1u);
+  EXPECT_TRUE(marked(r.snapshots[0], kBackButton));
+  EXPECT_TRUE(raised(r.snapshots[0], kNextButton)) << "Next's mark is gone";
+  std::vector<std::string> sounds;
+  for (const std::string& line : r.trace) {
+    if (line.starts_with("tone") || line.starts_with("pause")) sounds.push_back(line);
+  }
+  const std::vector<std::string> expected = {"tone 800 2", "pause 150", "pause 150"};
+  EXPECT_EQ(sounds, expected);
+  // Back on the first page: the chapter starts again and waits there.
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_TRUE(raised(r.last(), kBackButton));
+}
+
+}  // namespace
+}  // namespace lp::test

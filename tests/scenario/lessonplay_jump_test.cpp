@@ -1,0 +1,178 @@
+// Markers and jumps in whole lessons: labels, return markers, the jump-back
+// stack, chains to other chapter files, the resume file across runs, and each
+// message of the jumps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/scenario/lessonplay_lesson.h"
+#include "tools/lnkit/chapter_writer.h"
+
+namespace lp::test {
+namespace {
+
+// The text rows of a screen, blanks trimmed, empty rows left out, joined by "/".
+std::string shownText(const Snapshot& s) {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    std::string row = s.row(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (row.empty()) continue;
+    if (!out.empty()) out += '/';
+    out += row;
+  }
+  return out;
+}
+
+TEST(LessonplayJumps, EachJumpContinuesAfterItsMarker) {
+  const struct {
+    const char* script;
+    const char* shown;
+  } cases[] = {
+      // Labels are whole lines compared exactly: a blank before the label does not match.
+      {"#JJ,intro\nA\n@J intro\nB\n@Jintro\nX", "X"},
+      {"#JJ,Intro\nA\n@Jintro\nB\n@JIntro\nX", "X"},
+      // "#JP" with a label makes it the return marker first.
+      {"#JP,step1\nA\n@Pstep2\nB\n@Pstep1\nX", "X"},
+      // A jump label is passed over like a comment when the dispatcher runs past it.
+      {"A\n@Jlabel\nB", "A/B"},
+      // "#JL" stacks the back label; "#JR" returns to it.
+      {"#JL,help,back\nA\n@Jback\nY\n#D0\n@Jhelp\nX\n#JR", "X/Y"},
+      // Two levels come back in reverse order.
+      {"#JL,one,back1\n@Jback1\nB1\n#D0\n@Jone\n#JL,two,back2\n@Jback2\nB2\n#JR\n@Jtwo\nT\n#JR",
+       "T/B2/B1"},
+      // After "#JZ" the return marker is empty: "#JP" looks for "@P" alone.
+      {"@Pstep\n#JZ\n#JP\nA\n@Pstep\nB\n@P\nX", "X"},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    const RunResult r = lesson.play(c.script);
+    EXPECT_EQ(shownText(r.last()), c.shown) << c.script;
+    EXPECT_FALSE(r.traceHas("message")) << c.script;
+  }
+}
+
+TEST(LessonplayJumps, JumpsAreOnlyForTheAdvancedCommandSet) {
+  Lesson lesson;
+  const RunResult r = lesson.play("#JJ,intro\nA\n@Jintro\nX", "", 14);
+  EXPECT_EQ(shownText(r.last()), "A/X");
+}
+
+TEST(LessonplayJumps, ReturnMarkerPassedIsWhereJumpBackLands) {
+  Lesson lesson;
+  // Each pass writes one row lower: the second X shows the return.
+  const RunResult r = lesson.play("A\n@Pstep3\nX\n#D0\n#JP", "Enter");
+  EXPECT_EQ(shownText(r.last()), "A/X/X");
+  EXPECT_EQ(r.exitCode, 3);  // waiting at "#D0" again when the keys ran out
+}
+
+TEST(LessonplayJumps, LabelOnTheLastLineEndsTheChapter) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#JJ,end\n#D0\n@Jend");
+  const RunResult r = lesson.run("");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_FALSE(r.traceHas("message"));
+  EXPECT_FALSE(r.traceHas("end-of-input"));
+}
+
+TEST(LessonplayJumps, LabelsAreFoundInScrambledChapters) {
+  Lesson lesson;
+  lesson.config();
+  std::string error;
+  const auto bytes = scrambleChapter("A\n#JJ,far\nB\n@Jfar\nX\n#D0\n", ScrambleForm::Older, error);
+  ASSERT_TRUE(bytes) << error;
+  lesson.dir.write("START.chp", *bytes);
+  EXPECT_EQ(shownText(lesson.run("").last()), "A/X");
+}
+
+TEST(LessonplayJumps, MistakesShowTheirMessageAndEndTheChapter) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"#JJ,nowhere", "The marker @Jnowhere is missing."},
+      {"#JJ", "The marker @J is missing."},
+      {"#JP,gone", "The marker @Pgone is missing."},
+      {"#JL,help", "Problem - Jump markerhelp is incorrect."},
+      {"#JL,help,back", "The marker @Jhelp is missing."},
+      {"#JR", "Problem - one of the Jump Back labels is missing."},
+      {"#JL,a,b\n@Jb\n#JR\n@Ja\n#JR", "Problem - one of the Jump Back labels is missing."},
+      {"#JL,a,\n@Ja\n#JR", "Problem - one of the Jump Back labels is missing."},
+      {"#JS,bookmark.txt", "Problem with the #JS,filename,subroutine Command."},
+      {"#JS,bookmark.txt,", "Problem with the #JS,filename,subroutine Command."},
+      {"#JS,book*.txt,resume\n@Pstep\n#JX", "Wild cards are not supported."},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    const RunResult r = lesson.play(std::string(c.script) + "\nAFTER", "Enter");
+    EXPECT_TRUE(traceHasLine(r, std::string("message ") + c.message)) << c.script;
+    // The chapter ended at the message: the "#D0" at its end never waited.
+    EXPECT_FALSE(r.traceHas("end-of-input")) << c.script;
+    EXPECT_EQ(r.exitCode, 0) << c.script;
+  }
+}
+
+TEST(LessonplayJumps, ChainGoesOnWithTheFirstLineOfTheNamedChapter) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "A\n#JF,NEXT\nB");
+  lesson.chapter("NEXT.chp", "X\n#D0");
+  EXPECT_EQ(shownText(lesson.run("").last()), "A/X");
+}
+
+TEST(LessonplayJumps, ChainToAMissingChapterEndsWithTheReadersMessage) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#JF,GONE\nB\n#D0");
+  const RunResult r = lesson.run("Enter");
+  EXPECT_TRUE(traceHasLine(r, "message I cannot find the file GONE"));
+  EXPECT_EQ(r.exitCode, 0);
+}
+
+// One chapter for both runs: the first run passes "@Pstep2" and writes the
+// resume file; the second finds it and resumes there through "@Jresume".
+constexpr const char* kResumeChapter =
+    "#JS,bookmark.txt,resume\nFIRST\n@Pstep2\nSTEP2\n#JX\n#D0\n#X\n"
+    "@Jresume\nRESUMED\n#D0\n#JP";
+
+TEST(LessonplayJumps, ResumeFileBringsTheNextRunBackToTheLastReturnMarker) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", kResumeChapter);
+
+  const RunResult first = lesson.run("");
+  EXPECT_EQ(shownText(first.last()), "FIRST/STEP2");
+  EXPECT_EQ(lesson.dir.read("bookmark.txt"), "step2\r\n");
+
+  const RunResult second = lesson.run("Enter");
+  EXPECT_EQ(shownText(second.last()), "RESUMED/STEP2");
+}
+
+TEST(LessonplayJumps, ResumeFileWithAnEmptyFirstLineIsNoPlaceToResume) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", kResumeChapter);
+  lesson.dir.write("bookmark.txt", "\r\nstep2\r\n");
+  EXPECT_EQ(shownText(lesson.run("").last()), "FIRST/STEP2");
+}
+
+TEST(LessonplayJumps, ClearingTheResumeFileRemovesIt) {
+  Lesson lesson;
+  lesson.dir.write("bookmark.txt", "step2\r\n");
+  const RunResult r = lesson.play("#JS,bookmark.txt,resume\n@Jresume\nR\n#JZ\n#JX");
+  EXPECT_EQ(shownText(r.last()), "R");
+  // "#JZ" deleted the file and emptied the return marker, which "#JX" wrote again.
+  EXPECT_EQ(lesson.dir.read("bookmark.txt"), "\r\n");
+}
+
+TEST(LessonplayJumps, WritingTheResumeFileNeedsAFileNamedFirst) {
+  Lesson lesson;
+  const RunResult r = lesson.play("@Pstep\n#JX\nA");
+  EXPECT_EQ(shownText(r.last()), "A");
+  EXPECT_FALSE(r.traceHas("message"));
+}
+
+}  // namespace
+}  // namespace lp::test

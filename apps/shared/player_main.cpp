@@ -2,8 +2,11 @@
 #include "apps/shared/player_main.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
+#include "common/dos_command.h"
 #include "common/error_screen.h"
 #include "common/message_box.h"
 #include "platform/options.h"
@@ -50,6 +53,45 @@ int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
   return exitCodeOf(t);
 }
 
+// A file name handed to a child player must still name the same file when a
+// lesson has changed the current directory meanwhile.
+std::string absoluteName(const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(name, ec);
+  return ec ? name : full.string();
+}
+
+// The options a player started from this one gets in front of its own
+// arguments: the same front end kind, clock, drives, printer and sound, and
+// the trace appended to the same file. Input and snapshots stay this program's.
+std::vector<std::string> childPlayerOptions(const PlatformOptions& o) {
+  std::vector<std::string> out;
+  if (o.headless) out.emplace_back("--headless");
+  if (o.traceFile) {
+    out.emplace_back("--trace");
+    out.push_back(absoluteName(*o.traceFile));
+  }
+  if (o.clock != ClockKind::Default) {
+    out.emplace_back("--clock");
+    out.emplace_back(o.clock == ClockKind::Virtual ? "virtual" : "real");
+  }
+  if (o.printerFile) {
+    out.emplace_back("--printer");
+    out.push_back(absoluteName(*o.printerFile));
+  }
+  if (o.noMouse) out.emplace_back("--no-mouse");
+  for (const auto& [letter, dir] : o.drives) {
+    out.emplace_back("--drive");
+    out.push_back(std::string(1, letter) + "=" + absoluteName(dir));
+  }
+  if (o.noSound) out.emplace_back("--no-sound");
+  if (o.voiceDriver) {
+    out.emplace_back("--voice-driver");
+    out.push_back(*o.voiceDriver);
+  }
+  return out;
+}
+
 }  // namespace
 
 int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
@@ -78,6 +120,7 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
     return kOptionErrorExit;
   }
   Platform& p = *session->platform;
+  p.programs.playerOptions = childPlayerOptions(session->options);
   PlayerRun run{p, options, p.display.textAttr};
   int exitCode = 0;
   try {
@@ -85,6 +128,9 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
   } catch (const Termination& t) {
     exitCode = endEarly(p, t, run.startAttr);
   }
+  // The exit order: the error screen above, then what a swapping run left
+  // open, then the trace's last line and the terminal given back.
+  releaseSwap(p);
   session->trace.line("exit " + std::to_string(exitCode));
   session.reset();  // gives the terminal back before anything else is printed
   return exitCode;

@@ -48,17 +48,13 @@ TEST(AnswerMatching, KeysCompareWithTheFirstCharacterOfEachEntry) {
     int key;
     const char* list;
     bool right;
-  } cases[] = {
-      {'Y', "Y,J", true},
-      {'J', "Y,J", true},
-      {'y', "Y,J", false},
-      {'y', "Y,y", true},
-      {'Y', "Yes,No", true},
-      {'e', "Yes,No", false},
-      {'F', "A,B,C,D,E,F", true},  // six entries are held
-      {13, ",", false},
-      {133, "\x85", true},  // a click's code against a character
-  };
+  } cases[] =
+      {
+          {'Y', "Y,J", true},         {'J', "Y,J", true},    {'y', "Y,J", false},
+          {'y', "Y,y", true},         {'Y', "Yes,No", true}, {'e', "Yes,No", false},
+          {'F', "A,B,C,D,E,F", true},                       // six entries are held
+          {13, ",", false},           {133, "\x85", true},  // a click's code against a character
+      };
   for (const auto& c : cases) {
     EXPECT_EQ(matchKeyAnswer(c.key, c.list), c.right) << c.key << " against \"" << c.list << '"';
   }

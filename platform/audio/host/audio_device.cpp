@@ -2,6 +2,8 @@
 #include "platform/audio/host/audio_device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <span>
 
@@ -12,9 +14,33 @@ namespace {
 // 512 samples at 44.1 kHz: a change is heard within about 12 ms.
 constexpr uint16_t kBlockSamples = 512;
 
+// The sound libraries below SDL report a missing card on stderr, which is
+// the terminal the player draws on: quiet while the device is looked for.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
+  QuietStderr quiet;
   // The terminal front end keeps its own signal handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;

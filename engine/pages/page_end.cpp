@@ -8,6 +8,8 @@
 #include "engine/chapter_reader.h"
 #include "engine/command_handlers.h"
 #include "engine/engine_context.h"
+#include "engine/hypertext/hypertext.h"
+#include "engine/jumps/markers.h"
 #include "engine/lesson_settings.h"
 #include "engine/pages/nav_items.h"
 #include "engine/pages/tool_bar.h"
@@ -21,20 +23,9 @@ namespace lp {
 
 namespace {
 
-// The cell that is the hardware cursor's way of saying "hidden".
 void hideHardwareCursor(Display& d) {
   d.cursor.visible = false;
 }
-
-// Until the markers land: Quit ends the chapter, Back to a marker does nothing.
-void quitChapterStub(EngineContext& ctx) {
-  ctx.state.stopChapter = true;
-}
-bool jumpToBackMarkerStub(EngineContext&) {
-  return false;
-}
-void showHelpFileStub(EngineContext&, std::string_view) {}
-void lookUpHypertextStub(EngineContext&, std::string_view, std::string_view) {}
 
 const std::string& toolLabel(const LessonSettings& set, int item) {
   switch (item) {
@@ -170,19 +161,19 @@ bool runNavItem(EngineContext& ctx, const NavBar& bar, int chosen) {
   switch (chosen) {
     case kNavQuit:
       if (side) showButtonPressedAndReleased(ctx, row, toolLabel(ctx.settings, chosen));
-      quitChapterStub(ctx);
+      quitChapter(ctx);
       return true;
     case kNavUtilities:
       runUtilities(ctx, bar);
       return false;
     case kNavHelp:
       if (side) showButtonPressed(ctx, row, ctx.settings.toolHelp);
-      showHelpFileStub(ctx, s.helpFileName);
+      showHelpFile(ctx, s.helpFileName);
       if (side) drawToolButton(ctx, row, ctx.settings.toolHelp, ToolButtonLook::Raised);
       return false;
     case kNavBack:
       if (side) showButtonPressedAndReleased(ctx, row, toolLabel(ctx.settings, chosen));
-      if (s.backMarkerSet) return jumpToBackMarkerStub(ctx);
+      if (s.backMarkerSet) return jumpToBackMarker(ctx);
       rewindToPreviousPage(ctx);
       return true;
     case kNavNext:
@@ -191,7 +182,7 @@ bool runNavItem(EngineContext& ctx, const NavBar& bar, int chosen) {
     default: {
       const std::string word = bar.item(chosen).text;
       s.currentLine = word;
-      lookUpHypertextStub(ctx, s.hypertextFileName, word);
+      lookUpHypertext(ctx, s.hypertextFileName, word);
       return false;
     }
   }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/hypertext/hypertext.h"
+#include "engine/lesson_settings.h"
 #include "tests/scenario/lessonplay_lesson.h"
+#include "tools/lnkit/include_format.h"
 
 namespace lp::test {
 namespace {
@@ -299,6 +302,125 @@ TEST(LessonplayToolBar, ChosenButtonIsPressedAndReleasedWithAClick) {
   // Back on the first page: the chapter starts again and waits there.
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_TRUE(raised(r.last(), kBackButton));
+}
+
+}  // namespace
+}  // namespace lp::test
+
+namespace lp::test {
+namespace {
+
+// The first cell of TEXT on the screen, or {0, 0}.
+std::pair<int, int> findText(const Snapshot& s, const std::string& text) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const size_t at = s.row(row).find(text);
+    if (at != std::string::npos) return {static_cast<int>(at) + 1, row};
+  }
+  return {0, 0};
+}
+
+// A lesson whose configuration names the help file HELP and the hypertext file WORDS.
+void configWithPageFiles(const Lesson& lesson) {
+  Configuration c;
+  c.normalFg = 14;
+  c.normalBg = 1;
+  c.chapterFileName = "START";
+  c.helpFileName = "HELP";
+  c.hypertextFileName = "WORDS";
+  c.formatByte = 5;
+  lesson.dir.write("TUT.CNF", buildConfiguration(c));
+}
+
+void writePages(const Lesson& lesson, const std::string& name, std::vector<PageSource> pages) {
+  const PageCodeTable table = chooseCodeTable(pages);
+  lesson.dir.write(name, writePageFile(pages, table, 15, 1));
+}
+
+TEST(LessonplayPageEndChoices, BackToTheBackMarkerOnceUntilTheNextOne) {
+  Lesson lesson;
+  const std::string pages =
+      "#JE,TOP\n#C1,R5\nPage one  \n#WP\n@PTOP\n#C1,R5\nPage two  \n#WP\n"
+      "#C1,R5\nPage three\n#WP\n#C1,R5\nPage four \n#WP";
+  const RunResult r = lesson.play(pages, "\"n\" \"n\" \"b\" snap \"n\" \"b\" snap \"n\" snap");
+  ASSERT_EQ(r.snapshots.size(), 4u);
+  EXPECT_EQ(r.snapshots[0].text(1, 5, 10), "Page two  ");
+  // The second Back does nothing: the wait goes on.
+  EXPECT_EQ(r.snapshots[1].text(1, 5, 10), "Page three");
+  EXPECT_EQ(r.snapshots[2].text(1, 5, 10), "Page four ");
+}
+
+TEST(LessonplayPageEndChoices, QuitGoesOnWithTheFollowOnFileAndKeepsTheResumePlace) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "@FNEXT\n#JS,RESUME.TXT,AGAIN\n@PSPOT\nOne\n#W\nTwo\n#D0");
+  lesson.chapter("NEXT.chp", "#C1,R9\nThe next file\n#D0");
+  const RunResult r = lesson.run("\"q\"");
+  EXPECT_EQ(r.last().text(1, 9, 13), "The next file");
+  EXPECT_NE(r.last().text(1, 2, 3), "Two");
+  EXPECT_EQ(lesson.dir.read("RESUME.TXT"), "SPOT\r\n");
+}
+
+TEST(LessonplayPageEndChoices, HelpShowsTheTopicsAndTheWaitGoesOn) {
+  Lesson lesson;
+  configWithPageFiles(lesson);
+  writePages(
+      lesson, "HELP.hlp",
+      {{"Moving about", {"Use Space and Enter."}, 1, 20}, {"Leaving", {"Choose Quit."}, 1, 12}});
+  lesson.chapter("START.chp", "One\n#WH\n#C1,R9\nTwo\n#D0");
+  // The list, the first topic's page, the list again, and out of it.
+  const RunResult r = lesson.run("\"h\" snap Enter snap Esc Esc snap \"n\"");
+  ASSERT_GE(r.snapshots.size(), 3u);
+  EXPECT_NE(findText(r.snapshots[0], "Moving about").first, 0);
+  EXPECT_NE(findText(r.snapshots[0], "Leaving").first, 0);
+  EXPECT_NE(findText(r.snapshots[1], "Use Space and Enter.").first, 0);
+  // Back at the bar, the highlight on Help, the screen as it was.
+  EXPECT_EQ(findText(r.snapshots[2], "Moving about").first, 0);
+  EXPECT_EQ(lookOf(r.snapshots[2], kFixed[2]), Look::Highlighted);
+  EXPECT_EQ(r.last().text(1, 9, 3), "Two");
+}
+
+TEST(LessonplayPageEndChoices, MissingHelpFileIsReportedAndTheWaitGoesOn) {
+  Lesson lesson;
+  configWithPageFiles(lesson);
+  lesson.chapter("START.chp", "One\n#WH\n#C1,R9\nTwo\n#D0");
+  const RunResult r = lesson.run("\"h\" Enter \"n\"");
+  EXPECT_TRUE(traceHasLine(r, "message HELP.hlp was not found."));
+  EXPECT_EQ(r.last().text(1, 9, 3), "Two");
+}
+
+TEST(LessonplayPageEndChoices, ChosenButtonShowsItsHypertextPage) {
+  Lesson lesson;
+  configWithPageFiles(lesson);
+  writePages(lesson, "WORDS.hyp", {{"LAVA", {"Molten rock."}, 1, 12}});
+  lesson.chapter("START.chp", "Hot |lava| here\n#W\n#C1,R9\nTwo\n#D0");
+  const RunResult r = lesson.run("Space Enter snap Enter snap \"n\"");
+  ASSERT_GE(r.snapshots.size(), 2u);
+  EXPECT_NE(findText(r.snapshots[0], "Molten rock.").first, 0);
+  EXPECT_EQ(findText(r.snapshots[1], "Molten rock.").first, 0);
+  EXPECT_EQ(r.snapshots[1].attr(5, 1), kButtonSelAttr) << "the highlight stays on the button";
+  EXPECT_EQ(r.last().text(1, 9, 3), "Two");
+}
+
+TEST(LessonplayPageEndChoices, UtilitiesListRunsTheChosenEntry) {
+  Lesson lesson;
+  LessonSettings settings;
+  setDefaultSettings(settings);
+  settings.utilityNames[0] = "Say true";
+  settings.utilityCommands[0] = "#Utrue";
+  settings.utilityNames[1] = "Say false";
+  settings.utilityCommands[1] = "#Ufalse";
+  lesson.dir.write("SET.INC", buildIncludeFile(settings));
+  lesson.config();
+  lesson.chapter("START.chp", "#ISET\nOne\n#WU\n#C1,R9\nTwo\n#D0");
+  const RunResult r = lesson.run("\"u\" snap Down Enter snap \"u\" Esc \"n\"");
+  ASSERT_GE(r.snapshots.size(), 2u);
+  EXPECT_NE(findText(r.snapshots[0], "Say true").first, 0);
+  EXPECT_NE(findText(r.snapshots[0], "Say false").first, 0);
+  EXPECT_TRUE(r.traceHas("run false"));
+  EXPECT_FALSE(r.traceHas("run true"));
+  EXPECT_EQ(findText(r.snapshots[1], "Say true").first, 0) << "the screen comes back";
+  EXPECT_EQ(r.snapshots[1].text(1, 1, 3), "One");
+  EXPECT_EQ(r.last().text(1, 9, 3), "Two");
 }
 
 }  // namespace

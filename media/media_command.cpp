@@ -72,7 +72,7 @@ void runMediaString(MediaContext& ctx, std::string_view mediaString) {
       hideCursor(p);
       break;
     case 'V':
-      (void)ctx.voice;  // playVoice(p, ctx.voice, argument);
+      playVoice(p, ctx.voice, argument);
       hideCursor(p);
       break;
     case 'P':

@@ -14,6 +14,7 @@
 #include "platform/audio/host/host_audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/session/session.h"
 #include "platform/sound/speaker.h"
 #include "tests/common/common_rig.h"
 #include "tests/platform/audio_measure.h"
@@ -191,6 +192,53 @@ TEST(AudioOutputTest, WithoutAnOutputTimingIsKeptInSilence) {
   // 16 572 bytes of samples last eight seconds.
   EXPECT_EQ(rig.fe.clockMs, 8300);
   EXPECT_FALSE(startRecording(rig.p(), "x.wav"));
+}
+
+}  // namespace
+}  // namespace lp::test
+
+namespace lp::test {
+namespace {
+
+TEST(AudioOutputTest, HeadlessDetectionFollowsTheAudioOutFile) {
+  struct Case {
+    bool audioOut;
+    bool noSound;
+    bool detected;
+  };
+  for (const Case c :
+       {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.audioOut) + std::to_string(c.noSound));
+    TempDir dir;
+    PlatformOptions options;
+    options.headless = true;
+    options.keys = "";
+    options.noSound = c.noSound;
+    if (c.audioOut) options.audioOut = dir.path("out.wav");
+    std::string error;
+    {
+      std::unique_ptr<Session> session = openSession(options, error);
+      ASSERT_TRUE(session) << error;
+      EXPECT_EQ(detectSoundCard(*session->platform), c.detected);
+      // Tones reach the file even when recordings are not to be heard.
+      toneOn(*session->platform, 1000);
+      delayMs(*session->platform, 200);
+      toneOff(*session->platform);
+    }
+    if (c.audioOut) {
+      EXPECT_NEAR(soundingSpan(decodeBytes(dir.read("out.wav"))).lengthMs(), 200, 5);
+    }
+  }
+}
+
+TEST(AudioOutputTest, UncreatableAudioOutFileIsAnOptionsError) {
+  PlatformOptions options;
+  options.headless = true;
+  options.keys = "";
+  options.audioOut = "/nonexistent-folder/out.wav";
+  std::string error;
+  EXPECT_FALSE(openSession(options, error));
+  EXPECT_EQ(error, "cannot create the audio file /nonexistent-folder/out.wav");
 }
 
 }  // namespace

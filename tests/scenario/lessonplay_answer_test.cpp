@@ -192,7 +192,9 @@ TEST(LessonplayAnswers, JumpMenuChoosesWithEnterOrTheLeftButtonOnly) {
   }
   // While it waits the menu's items stand inside a box whose corner is the given place.
   Lesson lesson;
-  const Snapshot& s = lesson.play(script, "snap Enter").snapshots.front();
+  const RunResult shown = lesson.play(script, "snap Enter");
+  ASSERT_FALSE(shown.snapshots.empty());
+  const Snapshot& s = shown.snapshots.front();
   bool found = false;
   for (int row = 6; row <= 8 && !found; ++row) {
     found = s.row(row).find("One") != std::string::npos && s.row(row).find("One") >= 10;

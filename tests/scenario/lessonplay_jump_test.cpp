@@ -174,5 +174,56 @@ TEST(LessonplayJumps, WritingTheResumeFileNeedsAFileNamedFirst) {
   EXPECT_FALSE(r.traceHas("message"));
 }
 
+// The navigation bar's Back and Quit, and what the jumps give them.
+TEST(LessonplayJumps, BackMarkerTakesTheFirstBackOnlyAndLaterBacksDoNothing) {
+  Lesson lesson;
+  // Left moves the bar's highlight from Next to Back.
+  const RunResult r =
+      lesson.play("#JJ,start\n@Phere\nBACKED\n#D0\n#WNP\n#X\n@Jstart\n#JE,here\nFIRST\n#WNP",
+                  "Left Enter snap Enter Left Enter Enter");
+  ASSERT_EQ(r.snapshots.size(), 2u);
+  for (const Snapshot& s : r.snapshots) {
+    EXPECT_EQ(s.text(1, 1, 5), "FIRST");
+    EXPECT_EQ(s.text(1, 2, 6), "BACKED");
+    // A page rewind would have run the chapter from its start again.
+    EXPECT_EQ(s.text(1, 3, 5), "     ");
+  }
+  EXPECT_EQ(r.exitCode, 3);  // still waiting at the second bar
+}
+
+TEST(LessonplayJumps, QuitWritesTheResumeFileThatTheNextRunResumesFrom) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp",
+                 "#JS,bookmark.txt,resume\n@Pstep1\nONE\n#W\n@Pstep2\nTWO\n#W\n#X\n"
+                 "@Jresume\nRESUMED\n#D0\n#JP");
+  // Next on the first page, then Quit (Left from Next) on the second.
+  const RunResult first = lesson.run("Enter Left Enter");
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(lesson.dir.read("bookmark.txt"), "step2\r\n");
+
+  const RunResult second = lesson.run("Enter");
+  EXPECT_EQ(second.last().text(1, 1, 7), "RESUMED");
+  EXPECT_EQ(second.last().text(1, 2, 3), "TWO");
+}
+
+TEST(LessonplayJumps, QuitGoesOnWithTheFollowOnChapter) {
+  const struct {
+    int formatByte;
+    bool chained;
+  } cases[] = {{5, true}, {14, false}};  // "@F" lines count with the advanced commands only
+  for (const auto& c : cases) {
+    Lesson lesson;
+    lesson.config(static_cast<uint8_t>(c.formatByte));
+    lesson.chapter("START.chp", "@FC:\\LESSON\\NEXT.CHP\nA\n#W");
+    lesson.chapter("NEXT.chp", "X\n#D0");
+    const RunResult r = lesson.run("Left Enter");
+    EXPECT_EQ(r.exitCode, c.chained ? 3 : 0) << c.formatByte;
+    if (c.chained) {
+      EXPECT_EQ(r.last().text(1, 2, 1), "X");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lp::test

@@ -174,6 +174,25 @@ TEST(LessonplayJumps, WritingTheResumeFileNeedsAFileNamedFirst) {
   EXPECT_FALSE(r.traceHas("message"));
 }
 
+TEST(LessonplayJumps, JumpLeavesThePageCountForGoingBack) {
+  Lesson lesson;
+  // Two pages counted, then a jump; Back returns to the page after the first "%".
+  const RunResult r = lesson.play("A\n%\nB\n%\n#JJ,far\nNOT\n@Jfar\nC\n#WNP", "Left Enter");
+  const Snapshot& s = r.last();
+  EXPECT_EQ(s.text(1, 1, 1), "A");
+  EXPECT_EQ(s.text(1, 2, 1), "B");
+  EXPECT_EQ(s.text(1, 3, 1), "C");
+  EXPECT_EQ(s.text(1, 4, 1), "B");
+  EXPECT_EQ(s.text(1, 5, 1), "C");
+}
+
+TEST(LessonplayJumps, BackToAMissingBackMarkerEndsTheChapter) {
+  Lesson lesson;
+  const RunResult r = lesson.play("#JE,gone\nA\n#WNP", "Left Enter Enter");
+  EXPECT_TRUE(traceHasLine(r, "message The marker @Pgone is missing."));
+  EXPECT_EQ(r.exitCode, 0);
+}
+
 // The navigation bar's Back and Quit, and what the jumps give them.
 TEST(LessonplayJumps, BackMarkerTakesTheFirstBackOnlyAndLaterBacksDoNothing) {
   Lesson lesson;

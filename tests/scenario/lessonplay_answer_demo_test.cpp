@@ -25,17 +25,22 @@ bool shows(const Snapshot& s, const std::string& text) {
   return false;
 }
 
-TEST(LessonplayAnswerDemo, QuestionsChapterPlaysToTheChapterItChainsTo) {
-  Lesson lesson;
-  // The configuration names eight letters at most: a first chapter chains on.
+// The two chapters, scrambled, behind a first chapter that chains to FIRST
+// (the configuration names eight letters at most).
+void writeDemoChapters(const Lesson& lesson, const std::string& first) {
   lesson.config();
-  lesson.chapter("START.chp", "#JF,QUESTIONS");
+  lesson.chapter("START.chp", "#JF," + first);
   for (const char* name : {"QUESTIONS.chp", "MARKERS.chp"}) {
     std::string error;
     const auto bytes = scrambleChapter(demoSource(name), ScrambleForm::Newer, error);
     ASSERT_TRUE(bytes) << name << ": " << error;
     lesson.dir.write(name, *bytes);
   }
+}
+
+TEST(LessonplayAnswerDemo, QuestionsChapterPlaysToTheChapterItChainsTo) {
+  Lesson lesson;
+  writeDemoChapters(lesson, "QUESTIONS");
   const RunResult r = lesson.run(R"("It is Paris" Enter snap Space "n" snap Space "c" snap Space )"
                                  R"(snap Down Down Down Enter snap)");
   ASSERT_EQ(r.snapshots.size(), 6u) << "exit " << r.exitCode;
@@ -45,6 +50,21 @@ TEST(LessonplayAnswerDemo, QuestionsChapterPlaysToTheChapterItChainsTo) {
   EXPECT_TRUE(shows(r.snapshots[3], "On to markers and the resume file"));
   EXPECT_TRUE(shows(r.snapshots[4], "This is the first page of the chapter on markers."));
   EXPECT_FALSE(r.traceHas("message"));
+}
+
+TEST(LessonplayAnswerDemo, MarkersChapterResumesAtThePageLeft) {
+  Lesson lesson;
+  writeDemoChapters(lesson, "MARKERS");
+  // Next on the first page; on the second, Left twice from Next passes Back to Quit.
+  const RunResult first = lesson.run("Enter Left Left Enter");
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_EQ(lesson.dir.read("MARKERS.RES"), "second\r\n");
+
+  const RunResult second = lesson.run("snap Enter");
+  ASSERT_EQ(second.snapshots.size(), 2u);
+  EXPECT_TRUE(shows(second.snapshots[0], "Welcome back"));
+  EXPECT_TRUE(shows(second.snapshots[1], "This is the second page."));
+  EXPECT_FALSE(second.traceHas("message"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The demo tutorial, built from its text sources as the build does, plays
-// through to its end headless.
+// The demo tutorial, built from its text sources by the build's rule, plays
+// headless: the first chapter's pages and their bar, its menu of chapters,
+// and the chapter on pages, lines and the side tool bar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,55 +15,126 @@
 namespace lp {
 namespace {
 
-std::string sourceText(const std::string& name) {
-  std::ifstream in(std::string(LP_SOURCE_DIR) + "/examples/demo/" + name, std::ios::binary);
+const std::filesystem::path kDemoDir = std::filesystem::path(LP_SOURCE_DIR) / "examples/demo";
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// NAME.EXT.txt is built into NAME.EXT, a chapter is scrambled, anything else
+// is copied, as the build does it.
 void buildDemo(const test::TempDir& dir) {
-  std::string error;
-  const std::string cnfText = sourceText("DEMO.CNF.txt");
-  const LessonFormat* cnf = formatToBuild("DEMO.CNF", cnfText);
-  ASSERT_NE(cnf, nullptr);
-  const auto cnfBytes = cnf->build(cnfText, error);
-  ASSERT_TRUE(cnfBytes) << error;
-  dir.write("DEMO.CNF", *cnfBytes);
-  const auto intro = scrambleChapter(sourceText("INTRO.chp"), ScrambleForm::Newer, error);
-  ASSERT_TRUE(intro) << error;
-  dir.write("INTRO.chp", *intro);
+  for (const auto& entry : std::filesystem::directory_iterator(kDemoDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "CMakeLists.txt" || name == "README.md") continue;
+    const std::string text = fileText(entry.path());
+    std::string error;
+    if (name.ends_with(".txt")) {
+      const std::string out = name.substr(0, name.size() - 4);
+      const LessonFormat* format = formatToBuild(out, text);
+      ASSERT_NE(format, nullptr) << name;
+      const auto bytes = format->build(text, error);
+      ASSERT_TRUE(bytes) << name << ": " << error;
+      dir.write(out, *bytes);
+    } else if (name.ends_with(".chp")) {
+      const auto bytes = scrambleChapter(text, ScrambleForm::Newer, error);
+      ASSERT_TRUE(bytes) << name << ": " << error;
+      dir.write(name, *bytes);
+    } else {
+      dir.write(name, text);
+    }
+  }
 }
 
-TEST(DemoTutorial, PlaysEveryPageToTheEnd) {
+bool rowHas(const test::Snapshot& s, int row, const std::string& text) {
+  return s.row(row).find(text) != std::string::npos;
+}
+
+TEST(DemoTutorial, FirstChapterPagesThroughToItsMenu) {
   test::TempDir dir;
   buildDemo(dir);
-  // Page 1, page 2, the name, page 3; then the noises page, its one-second
-  // waits cut short by keys, and the last key.
-  const auto result =
-      test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
-                       "snap Space snap Space \"Ada\" Enter snap Space \"12345\" snap Enter");
-  ASSERT_EQ(result.snapshots.size(), 4u) << "exit " << result.exitCode;
+  // Page 1, page 2, the name, page 3 and back to page 2 and on again; the
+  // noises page, its one-second waits cut short by keys; the menu.
+  const auto result = test::runProgram(
+      test::Program::Lessonplay, dir, {"DEMO.CNF"},
+      "snap \"n\" snap \"n\" \"Ada\" Enter snap \"b\" snap \"n\" \"Bea\" Enter \"n\" "
+      "\"12345\" snap \"n\" snap");
+  ASSERT_EQ(result.snapshots.size(), 7u) << "exit " << result.exitCode;
   const auto& first = result.snapshots[0];
-  EXPECT_NE(first.row(2).find("Welcome to the lesson player"), std::string::npos) << first.row(2);
-  EXPECT_NE(first.row(23).find("Press any key to go on"), std::string::npos);
+  EXPECT_TRUE(rowHas(first, 2, "Welcome to the lesson player")) << first.row(2);
   EXPECT_EQ(first.text(5, 13, 5), "Green");
   EXPECT_EQ(first.attr(5, 13), 0x12);  // green on the page's blue
   EXPECT_EQ(first.attr(5, 11), 0x1E);  // yellow on blue
+  // The bar: Quit and Next, Next highlighted; no Back on the first page.
+  EXPECT_EQ(first.text(5, 25, 12), "    Quit    ");
+  EXPECT_EQ(first.text(65, 25, 12), "    Next    ");
+  EXPECT_EQ(first.attr(65, 25), 0x20);
+  EXPECT_EQ(first.attr(50, 25), 0x00);
 
   const auto& second = result.snapshots[1];
-  EXPECT_NE(second.row(2).find("The cursor and centred lines"), std::string::npos);
+  EXPECT_TRUE(rowHas(second, 2, "The cursor and centred lines"));
   EXPECT_EQ(second.text(5, 5, 38), "This line begins at column 5 of row 5.");
   EXPECT_EQ(second.text(40, 7, 33), "And this one at column 40, row 7.");
+  EXPECT_EQ(second.text(50, 25, 12), "    Back    ");
 
-  const auto& third = result.snapshots[2];
-  EXPECT_EQ(third.text(5, 10, 11), "Hello, Ada!");
+  EXPECT_EQ(result.snapshots[2].text(5, 10, 11), "Hello, Ada!");
+  EXPECT_TRUE(rowHas(result.snapshots[3], 2, "The cursor and centred lines")) << "Back";
 
-  const auto& fourth = result.snapshots[3];
-  EXPECT_NE(fourth.row(2).find("Sounds from the speaker"), std::string::npos);
-  EXPECT_NE(fourth.row(18).find("That is the end of the tour, Ada."), std::string::npos)
-      << fourth.row(18);
+  const auto& noises = result.snapshots[4];
+  EXPECT_TRUE(rowHas(noises, 2, "Sounds from the speaker"));
+  EXPECT_TRUE(rowHas(noises, 18, "That is the end of the first chapter, Bea."));
   EXPECT_TRUE(result.traceHas("bell"));
   EXPECT_TRUE(result.traceHas("tone 800 150"));  // the chime
-  EXPECT_EQ(result.exitCode, 0);
+
+  const auto& menu = result.snapshots[5];
+  EXPECT_TRUE(rowHas(menu, 2, "Where to next?"));
+  bool listed = false;
+  for (int row = 8; row <= 16; ++row) listed |= rowHas(menu, row, "Pages, the bar");
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(result.exitCode, 3);
+}
+
+TEST(DemoTutorial, ChapterOnPagesPlaysOnToTheQuestions) {
+  test::TempDir dir;
+  buildDemo(dir);
+  // Through the first chapter, the menu's first entry, then each page of PAGES.
+  const auto result = test::runProgram(
+      test::Program::Lessonplay, dir, {"DEMO.CNF"},
+      "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" Enter "
+      "snap \"n\" snap \"n\" snap \"n\" snap \"n\" snap Space snap \"n\" snap \"n\" snap");
+  ASSERT_EQ(result.snapshots.size(), 9u) << "exit " << result.exitCode;
+  EXPECT_TRUE(rowHas(result.snapshots[0], 2, "The bar at the end of a page"));
+
+  const auto& lines = result.snapshots[1];
+  EXPECT_EQ(lines.ch(5, 8), 196);
+  EXPECT_EQ(lines.ch(5, 9), 205);
+  EXPECT_EQ(lines.ch(47, 10), 186);
+  EXPECT_EQ(lines.ch(20, 15), 27);  // an arrow pointing left
+  EXPECT_EQ(lines.ch(22, 15), 17);
+
+  const auto& rects = result.snapshots[2];
+  EXPECT_EQ(rects.ch(5, 7), 176);
+  EXPECT_EQ(rects.attr(5, 7), 0x1E);
+  EXPECT_TRUE(rowHas(rects, 14, "Lava is molten rock"));
+  EXPECT_EQ(rects.attr(10, 14), 0x60);
+
+  const auto& wipes = result.snapshots[3];
+  EXPECT_EQ(wipes.attr(10, 9), 0x30);
+  EXPECT_EQ(wipes.attr(52, 11), 0x20);
+  EXPECT_EQ(wipes.attr(30, 16), 0x5E);
+
+  // The side tool bar, its mark first on Next and then, after Space, on Quit.
+  const auto& toolBar = result.snapshots[4];
+  EXPECT_EQ(toolBar.text(74, 21, 4), "Next");
+  EXPECT_EQ(toolBar.ch(73, 20), 251);
+  EXPECT_EQ(toolBar.text(74, 17, 4), "Back");
+  EXPECT_EQ(toolBar.ch(73, 4), 218);
+  EXPECT_EQ(result.snapshots[5].ch(73, 4), 251);
+  EXPECT_EQ(result.snapshots[5].ch(73, 20), 218);
+
+  EXPECT_TRUE(rowHas(result.snapshots[6], 2, "Onwards"));
+  EXPECT_TRUE(rowHas(result.snapshots[7], 2, "Questions and answers"));
 }
 
 }  // namespace

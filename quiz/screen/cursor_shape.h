@@ -1,0 +1,11 @@
+// The hardware cursor's shapes as the quiz player names them by letter.
+#pragma once
+
+namespace lp {
+
+struct Platform;
+
+// "N" normal, "O" off, "F" full block, "H" half block; any other letter does nothing.
+void setCursorShape(Platform& p, char letter);
+
+}  // namespace lp

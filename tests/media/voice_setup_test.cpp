@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "media/voice_setup.h"
+#include "media/voice_state.h"
+#include "tests/media/media_command_rig.h"
 #include "tests/scenario/lessonplay_lesson.h"
 
 namespace lp::test {
@@ -135,6 +138,19 @@ TEST(VoiceSetUp, TheSoundCardIsKeptInSbCal) {
   const std::string cal = lesson.dir.read("sb.cal");
   ASSERT_EQ(cal.size(), 4u);
   EXPECT_EQ(cal.substr(0, 2), std::string("\x01\x00", 2));
+}
+
+TEST(VoiceSetUp, CalibrationModeZeroAsksForTheOtherCommandForm) {
+  MediaRig rig;
+  rig.dir.write("driver.sh", "exit 1\n");
+  rig.dir.write("a.ula", "x");
+  rig.p().audio.voiceDriverCommand = "sh driver.sh";
+  rig.voice.calibrationMode = 0;
+  setUpVoice(rig.p(), rig.voice);
+  EXPECT_EQ(rig.traceLines(), (Lines{"run fsspeak.exe /SA1 16572 fscal1.165",
+                                     "run fsspeak.exe /SA0 16572 fscal0.165"}));
+  EXPECT_TRUE(rig.voice.ulaVoiceOn && rig.voice.uncVoiceOn && rig.voice.speakerVoiceOn);
+  EXPECT_FALSE(rig.voice.digitizedOn || rig.voice.windowsBlocksVoice);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tools/lnkit/cnf_text.h"
 #include "tools/lnkit/include_format.h"
 #include "tools/lnkit/page_format.h"
+#include "tools/lnkit/question_formats.h"
 #include "tools/lnkit/screen_format.h"
 #include "tools/lnkit/text_form.h"
 
@@ -46,6 +47,10 @@ constexpr LessonFormat kFormats[] = {
      dumpPageFile, buildPageFile},
     {kIncludeKind, "include settings (.INC)", ".inc", holdsIncludeFile, dumpIncludeFile,
      buildIncludeText},
+    {kQuizFileKind, "quiz file (.QIZ)", ".qiz", holdsQuestionFile, dumpQuizFile, buildQuizText},
+    {kChoiceFileKind, "multiple-choice file (.MLT)", ".mlt", holdsQuestionFile, dumpChoiceFile,
+     buildChoiceText},
+    {kTestFileKind, "test file (.TST)", ".tst", holdsQuestionFile, dumpTestFile, buildTestText},
 };
 
 }  // namespace

@@ -166,20 +166,6 @@ std::vector<ToneStep> tuneSteps(std::string_view tune) {
   return steps;
 }
 
-void playToneSteps(Platform& p, std::span<const ToneStep> steps) {
-  int64_t dueMs = nowMs(p);
-  for (const ToneStep& step : steps) {
-    if (step.freqHz > 0) {
-      toneOn(p, step.freqHz);
-    } else {
-      toneOff(p);
-    }
-    dueMs += step.lengthMs;
-    delayMs(p, static_cast<int>(dueMs - nowMs(p)));
-  }
-  toneOff(p);
-}
-
 void playMusic(Platform& p, std::string_view tune) {
   playToneSteps(p, tuneSteps(tune));
 }

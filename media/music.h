@@ -6,26 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sound/speaker.h"
+
 namespace lp {
 
 struct Platform;
 
-// One step of a tune: a tone of freqHz (0: silence) for lengthMs.
-struct ToneStep {
-  int freqHz = 0;
-  int lengthMs = 0;
-
-  bool operator==(const ToneStep&) const = default;
-};
-
 // The steps a tune text plays, in order, with the player's fresh state. The
 // first character outside the language ends the tune quietly.
 std::vector<ToneStep> tuneSteps(std::string_view tune);
-
-// Plays STEPS against the time the first one starts, so that the lateness of
-// one wait is taken off the next instead of adding up. Returns when the last
-// step has ended; no key is looked at.
-void playToneSteps(Platform& p, std::span<const ToneStep> steps);
 
 // Plays a tune text and returns when it has ended.
 void playMusic(Platform& p, std::string_view tune);

@@ -41,4 +41,18 @@ void soundBell(Platform& p) {
   p.frontEnd.bell();
 }
 
+void playToneSteps(Platform& p, std::span<const ToneStep> steps) {
+  int64_t dueMs = nowMs(p);
+  for (const ToneStep& step : steps) {
+    if (step.freqHz > 0) {
+      toneOn(p, step.freqHz);
+    } else {
+      toneOff(p);
+    }
+    dueMs += step.lengthMs;
+    delayMs(p, static_cast<int>(dueMs - nowMs(p)));
+  }
+  toneOff(p);
+}
+
 }  // namespace lp

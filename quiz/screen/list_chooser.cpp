@@ -56,7 +56,8 @@ void drawHelpBar(Platform& p) {
 // A position handed back from an earlier list may not fit this one.
 void fitPosition(ListPosition& pos, int count, int visible) {
   pos.current = std::clamp(pos.current, 1, count);
-  pos.top = std::clamp(pos.top, std::max(1, pos.current - visible + 1), pos.current);
+  pos.top = std::clamp(pos.top, std::max(1, pos.current - visible + 1),
+                       std::min(pos.current, count - visible + 1));
 }
 
 }  // namespace

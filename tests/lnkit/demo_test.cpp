@@ -95,6 +95,40 @@ TEST(DemoTutorial, FirstChapterPagesThroughToItsMenu) {
   EXPECT_EQ(result.exitCode, 3);
 }
 
+TEST(DemoTutorial, MenuLeadsToEachChapter) {
+  const struct {
+    int downs;
+    const char* title;  // on row 2 of the chapter's first page; empty: not checked
+  } cases[] = {
+      {0, "The bar at the end of a page"},
+      {1, "Questions and answers"},
+      {2, ""},
+      {3, ""},
+      {4, "Include settings"},
+      {5, "Other programs"},
+  };
+  test::TempDir dir;
+  buildDemo(dir);
+  for (const auto& c : cases) {
+    std::string keys = "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\"";
+    for (int i = 0; i < c.downs; ++i) keys += " Down";
+    keys += " Enter snap";
+    const auto result = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"}, keys);
+    ASSERT_FALSE(result.snapshots.empty()) << c.downs;
+    const auto& s = result.snapshots.front();
+    // The chapter's first page covers the menu, or its first command reports
+    // a file the configuration does not name yet.
+    EXPECT_TRUE(!rowHas(s, 2, "Where to next?") || result.traceHas("message")) << c.downs;
+    if (*c.title != '\0') {
+      EXPECT_TRUE(rowHas(s, 2, c.title)) << c.downs << ": " << s.row(2);
+    }
+  }
+  // The last entry ends the tour.
+  const auto end = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
+                                    "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" End Enter");
+  EXPECT_EQ(end.exitCode, 0);
+}
+
 TEST(DemoTutorial, ChapterOnPagesPlaysOnToTheQuestions) {
   test::TempDir dir;
   buildDemo(dir);

@@ -2,6 +2,7 @@
 // bar, and what each of its items does.
 #include "engine/pages/page_end.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/timed_wait.h"

@@ -3,6 +3,7 @@
 #include "engine/pages/tool_bar.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/engine_context.h"
 #include "engine/lesson_settings.h"

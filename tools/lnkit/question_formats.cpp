@@ -5,7 +5,6 @@
 #include <set>
 
 #include "platform/bytes/byte_reader.h"
-#include "platform/text/cp437.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
@@ -113,7 +112,7 @@ std::optional<std::string> dumpRecords(const Layout& layout, std::span<const uin
         out += "flag " + std::to_string(raw[0]) + "\n";
       } else if (isPlainText(raw)) {
         const std::string_view text(reinterpret_cast<const char*>(raw.data()) + 1, raw[0]);
-        out += f.name + " \"" + cp437ToUtf8(text) + "\"\n";
+        out += f.name + " \"" + std::string(text) + "\"\n";
       } else {
         out += f.name + "-bytes ";
         appendHex(out, raw);
@@ -200,7 +199,7 @@ std::optional<std::vector<uint8_t>> buildRecords(const Layout& layout, std::stri
     const size_t close = line.rfind('"');
     if (open == std::string_view::npos || close == open)
       return fail("\"" + key + "\" needs its text between double quotes");
-    const std::string value = utf8ToCp437(line.substr(open + 1, close - open - 1));
+    const std::string_view value = line.substr(open + 1, close - open - 1);
     if (value.size() > field->chars)
       return fail("the " + key + " text is longer than " + std::to_string(field->chars) +
                   " characters");

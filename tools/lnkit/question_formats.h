@@ -5,7 +5,8 @@
 //   first "What is the capital of France?"
 //   second "Paris"
 //   flag 0
-// Field names: first, second (.QIZ); a1-a4, b1-b5, c, d1-d7 (.MLT); a1-a4,
+// Texts are code page 437 bytes, as in every text form of the kit. Field
+// names: first, second (.QIZ); a1-a4, b1-b5, c, d1-d7 (.MLT); a1-a4,
 // b1, k1-k9, c, d1-d7 (.TST); and flag. Texts stand between the first and
 // the last double quote of their line; a field that a quoted line cannot
 // rebuild byte for byte is kept as "NAME-bytes" and the whole field in

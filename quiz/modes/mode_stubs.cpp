@@ -1,0 +1,14 @@
+// Stand-ins for the modes that have not landed yet: each does nothing.
+#include <string>
+
+#include "quiz/modes/modes.h"
+
+namespace lp {
+
+void runQuizMode(QuizContext&, const std::string&) {}
+
+void runMultipleChoiceMode(QuizContext&, const std::string&) {}
+
+void runTestMode(QuizContext&, const std::string&) {}
+
+}  // namespace lp

@@ -1,5 +1,6 @@
 // The references every script handler works with: the platform, the engine
-// state, the lesson settings, the voice state and the program's own arguments.
+// state, the lesson settings, the voice state, the chapter menu and the
+// program's own arguments.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,14 @@ struct Platform;
 struct EngineState;
 struct LessonSettings;
 struct VoiceState;
+struct ChapterMenu;
 
 struct EngineContext {
   Platform& p;
   EngineState& state;
   LessonSettings& settings;
   VoiceState& voice;
+  ChapterMenu& menu;                  // filled by "#M", shown by the chapter menu loop
   std::span<const std::string> args;  // the program's own arguments (configuration file, "/S")
   uint8_t startAttr = 0x07;           // the text attribute the program started with
 };

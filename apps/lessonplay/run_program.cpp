@@ -10,6 +10,7 @@
 #include "engine/lesson_settings.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
+#include "features/chapter_menu/chapter_menu.h"
 #include "media/voice_state.h"
 #include "platform/platform.h"
 #include "platform/toolkit/fast_write.h"
@@ -21,7 +22,8 @@ int runProgram(Platform& p, std::span<const std::string> programArgs, std::strin
   EngineState state;
   LessonSettings settings;
   VoiceState voice;
-  EngineContext ctx{p, state, settings, voice, programArgs, startAttr};
+  ChapterMenu menu;
+  EngineContext ctx{p, state, settings, voice, menu, programArgs, startAttr};
 
   // Only a capital "/S" counts.
   if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;

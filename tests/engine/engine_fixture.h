@@ -8,6 +8,7 @@
 #include "engine/engine_context.h"
 #include "engine/lesson_settings.h"
 #include "engine/state/engine_state.h"
+#include "features/chapter_menu/chapter_menu.h"
 #include "media/voice_state.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -22,8 +23,9 @@ struct EngineFixture {
   EngineState state;
   LessonSettings settings;
   VoiceState voice;
+  ChapterMenu menu;
   std::vector<std::string> args;
-  EngineContext ctx{p, state, settings, voice, args};
+  EngineContext ctx{p, state, settings, voice, menu, args};
 
   EngineFixture() { setDefaultSettings(settings); }
 

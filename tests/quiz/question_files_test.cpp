@@ -244,6 +244,16 @@ TEST(QuestionFiles, DamagedFilesEndThroughTheErrorScreen) {
   }
 }
 
+TEST(QuestionFiles, TextsStartingWithAHashGoToTheMediaCommand) {
+  test::QuizRig rig;
+  EXPECT_FALSE(runIfMediaString(rig.ctx, ""));
+  EXPECT_FALSE(runIfMediaString(rig.ctx, "D2 is no command"));
+  EXPECT_EQ(rig.fe.clockMs, 0);
+  // "#D2": a wait of two seconds.
+  EXPECT_TRUE(runIfMediaString(rig.ctx, "#D2"));
+  EXPECT_GE(rig.fe.clockMs, 2000);
+}
+
 TEST(QuestionFiles, OpeningAFileThatIsNotThere) {
   test::QuizRig rig;
   rig.dir.write("HERE.QIZ", buildQuizFile(test::quizRecords(1)));

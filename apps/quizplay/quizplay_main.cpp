@@ -13,6 +13,10 @@
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/text/cp437.h"
+#include "quiz/files/file_description.h"
+#include "quiz/menu/main_menu.h"
+#include "quiz/modes/modes.h"
+#include "quiz/quiz_context.h"
 
 namespace lp {
 namespace {
@@ -56,7 +60,8 @@ QuizStyle styleOf(std::string_view fileName) {
 }
 
 // Plays the file named on the command line, after the checks of its name.
-void playCommandLineFile(Platform& p, const std::string& fileName) {
+void playCommandLineFile(QuizContext& ctx, const std::string& fileName) {
+  Platform& p = ctx.p;
   if (fileName.find('.') == std::string::npos) {
     showMessage(p, "Please use the filename plus the extension .QIZ, .TST or .MLT ");
     return;
@@ -67,9 +72,13 @@ void playCommandLineFile(Platform& p, const std::string& fileName) {
   }
   switch (styleOf(fileName)) {
     case QuizStyle::Quiz:
+      runQuizMode(ctx, fileName);
+      break;
     case QuizStyle::Test:
+      runTestMode(ctx, fileName);
+      break;
     case QuizStyle::MultipleChoice:
-      // The three modes come later; until then the program ends as after a mode.
+      runMultipleChoiceMode(ctx, fileName);
       break;
     case QuizStyle::None:
       break;
@@ -82,11 +91,15 @@ void runQuizplay(Platform& p, const QuizplayArgs& args, std::string_view selfPat
   // The run's voice flags; a lesson that starts the quiz player has set the voice up already.
   VoiceState voice;
   voice.voiceReady = args.voiceReady;
+  // The flags of the question file read last, kept until the next one is read.
+  QuestionFileFlags flags;
+  QuizContext ctx{p, voice, flags};
   warnIfProgramModified(p, selfPath);
   if (args.fileName) {
-    playCommandLineFile(p, *args.fileName);
+    playCommandLineFile(ctx, *args.fileName);
+  } else {
+    runMainMenu(ctx);
   }
-  // Without a file the main menu loop runs; it comes with the modes.
 }
 
 // The end on every path of a normal run: the starting attribute back, the

@@ -11,12 +11,23 @@
 
 #include "apps/quizplay/quizplay_main.h"
 #include "platform/self_check.h"
+#include "tests/quiz/question_file_fixtures.h"
 #include "tests/support/scenario.h"
 
 namespace lp::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Small question files of the three kinds that start no command and ask for no voice.
+void writeQuestionFiles(const TempDir& dir) {
+  std::vector<QuizRecord> quiz = quizRecords(3);
+  quiz[11].second = "";
+  dir.write("demo.qiz", buildQuizFile(quiz));
+  const RecordHeaderTexts quiet{.voice = "", .startCommand = ""};
+  dir.write("quizzes/final.tst", buildTestFile(testRecords(3, quiet)));
+  dir.write("pick.mlt", buildChoiceFile(choiceRecords(3, quiet)));
+}
 
 const std::string kExtensionMessage =
     "message Please use the filename plus the extension .QIZ, .TST or .MLT ";
@@ -46,30 +57,32 @@ TEST(QuizplayCommandLine, FileNameChecks) {
     const char* what;
     std::vector<std::string> args;
     std::vector<std::string> messages;
+    std::string keys;  // after a key for each message box
   };
   const std::vector<Case> cases = {
-      {"no extension", {"demo"}, {kExtensionMessage}},
-      {"no extension, with the switch", {"demo", "/LN"}, {kExtensionMessage}},
-      {"no such file", {"missing.qiz"}, {"message I cannot find the file missing.qiz"}},
+      {"no extension", {"demo"}, {kExtensionMessage}, ""},
+      {"no extension, with the switch", {"demo", "/LN"}, {kExtensionMessage}, ""},
+      {"no such file", {"missing.qiz"}, {"message I cannot find the file missing.qiz"}, ""},
       {"no such file, named as typed",
        {"quizzes/Missing.Tst", "/ln"},
-       {"message I cannot find the file quizzes/Missing.Tst"}},
-      {"existing file of another kind", {"notes.txt"}, {}},
-      {"existing quiz, other letter case", {"DEMO.Qiz", "/ln"}, {}},
-      {"existing test", {"quizzes/final.tst"}, {}},
-      {"existing multiple choice", {"pick.MLT"}, {}},
+       {"message I cannot find the file quizzes/Missing.Tst"},
+       ""},
+      {"existing file of another kind", {"notes.txt"}, {}, ""},
+      // The mode's menu is left with its Quit.
+      {"existing quiz, other letter case", {"DEMO.Qiz", "/ln"}, {}, "\"Q\""},
+      {"existing test", {"quizzes/final.tst"}, {}, "\"Q\""},
+      {"existing multiple choice", {"pick.MLT"}, {}, "\"Q\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     dir.write("notes.txt", "not a question file\n");
-    dir.write("demo.qiz", "");
-    dir.write("quizzes/final.tst", "");
-    dir.write("pick.mlt", "");
+    writeQuestionFiles(dir);
     // One key for each message box; none left over, so a wait nobody expects
     // would end the run with exit code 3.
     std::string keys;
     for (size_t i = 0; i < c.messages.size(); ++i) keys += "Enter ";
+    keys += c.keys;
     RunResult r = runProgram(Program::Quizplay, dir, c.args, keys);
     EXPECT_EQ(messagesOf(r.trace), c.messages);
     EXPECT_EQ(r.exitCode, 0);

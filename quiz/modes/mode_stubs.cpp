@@ -7,8 +7,4 @@ namespace lp {
 
 void runQuizMode(QuizContext&, const std::string&) {}
 
-void runMultipleChoiceMode(QuizContext&, const std::string&) {}
-
-void runTestMode(QuizContext&, const std::string&) {}
-
 }  // namespace lp

@@ -3,8 +3,4 @@
 
 #include "quiz/modes/modes.h"
 
-namespace lp {
-
-void runQuizMode(QuizContext&, const std::string&) {}
-
-}  // namespace lp
+namespace lp {}  // namespace lp

@@ -105,8 +105,11 @@ TEST(LessonplayProgram, QuizplayNamedInALessonIsOurQuizPlayer) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << c.line;
     EXPECT_EQ(WEXITSTATUS(status), 3) << c.line;
-    // The child's own end comes between the run and the lesson's end.
-    const std::vector<std::string> expected = {c.run, "exit 0", "end-of-input", "exit 3"};
+    // The child's own end comes between the run and the lesson's end: our quiz
+    // player reads the empty quiz file, stops at the error screen of its read
+    // and finds no key there.
+    const std::vector<std::string> expected = {c.run,    "error 100",    "end-of-input",
+                                               "exit 3", "end-of-input", "exit 3"};
     EXPECT_EQ(linesOfFile(lesson.dir.path("trace.txt")), expected) << c.line;
   }
 }

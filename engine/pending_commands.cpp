@@ -1,4 +1,4 @@
-// Commands of the lesson features still to come ("#A", "#B", "#M", "#S"):
+// Commands of the lesson features still to come ("#A", "#B", "#S"):
 // the command table admits them under their conditions; they do nothing yet.
 #include "engine/command_handlers.h"
 
@@ -8,7 +8,6 @@ namespace lp {
 
 void runDrawingCommand(EngineContext&) {}
 void runBoxCommand(EngineContext&) {}
-void runMenuCommand(EngineContext&) {}
 void runScreenShowCommand(EngineContext&) {}
 
 }  // namespace lp

@@ -1,9 +1,9 @@
 // Running the lesson: the first chapter, then the chapter menu.
 #include "engine/engine_context.h"
 #include "engine/interpreter/interpreter.h"
-#include "engine/startup/chapter_menu.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
+#include "features/chapter_menu/chapter_menu.h"
 
 namespace lp {
 

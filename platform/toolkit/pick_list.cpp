@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -29,6 +30,7 @@ struct Layout {
   int firstItemCol = 1, firstItemRow = 1;
   int frameStyle = 1;
   bool shadow = false;
+  bool shadowLeft = false;
 };
 
 int prefixCols(PickPrefix prefix) {
@@ -55,6 +57,7 @@ Layout layOut(const PickListOptions& o) {
   // The frame styles with a shadow of their own are a plain style and the shadow.
   l.shadow = o.shadow || (o.frameStyle >= 6 && o.frameStyle <= 9);
   l.frameStyle = o.frameStyle >= 6 && o.frameStyle <= 9 ? o.frameStyle - 5 : o.frameStyle;
+  l.shadowLeft = l.shadow && o.shadowLeft;
   const int margin = std::clamp(o.marginCols, 0, 20);
   const int maxContent = kScreenCols - 2 - 2 * margin;
   l.perLine = std::clamp(o.itemsPerLine, 1, l.n);
@@ -81,8 +84,9 @@ Layout layOut(const PickListOptions& o) {
     content = std::max(content, std::min(length(*h), maxContent));
   }
   const int width = content + 2 * margin + 2;
-  const int shadowCols = l.shadow ? 1 : 0;
-  const int maxLines = std::max(1, kScreenRows - 2 - l.headingLines - shadowCols);
+  const int shadowCols = l.shadow && !l.shadowLeft ? 1 : 0;
+  const int shadowRows = l.shadow ? 1 : 0;
+  const int maxLines = std::max(1, kScreenRows - 2 - l.headingLines - shadowRows);
   l.visibleLines = std::min(l.lines, maxLines);
   const int height = l.visibleLines + l.headingLines + 2;
 
@@ -90,12 +94,31 @@ Layout layOut(const PickListOptions& o) {
   l.row1 = o.row > 0 ? o.row : (kScreenRows - height) / 2 + 1;
   // A corner too far right or down moves the box back onto the screen.
   l.col1 = std::clamp(l.col1, 1, std::max(1, kScreenCols - width + 1 - shadowCols));
-  l.row1 = std::clamp(l.row1, 1, std::max(1, kScreenRows - height + 1 - shadowCols));
+  l.row1 = std::clamp(l.row1, 1, std::max(1, kScreenRows - height + 1 - shadowRows));
   l.col2 = l.col1 + width - 1;
   l.row2 = l.row1 + height - 1;
   l.firstItemCol = l.col1 + 1 + margin;
   l.firstItemRow = l.row1 + 1 + l.headingLines;
   return l;
+}
+
+// Darkens the cells one column left of and one row below the box, keeping
+// their characters.
+void drawLeftShadow(Display& d, int col1, int row1, int col2, int row2) {
+  constexpr uint8_t kShadowAttr = 0x08;
+  TextScreen& s = d.out();
+  for (int r = row1 + 1; r <= row2 + 1; ++r) s.setAttr(col1 - 1, r, kShadowAttr);
+  for (int c = col1 - 1; c < col2; ++c) s.setAttr(c, row2 + 1, kShadowAttr);
+}
+
+// The button that made the choice is let go before the list returns, so that
+// its release does not end the next wait for a key or a click as well.
+void settleLeftButton(Platform& p) {
+  constexpr int64_t kReleaseWaitMs = 1000;
+  const int64_t until = nowMs(p) + kReleaseWaitMs;
+  while (p.input.mouse.held[static_cast<size_t>(MouseButton::Left)] && pumpInput(p, until)) {
+  }
+  takeReleaseCount(p, MouseButton::Left);
 }
 
 // The first capital letter of the text, as a position in it; -1 for none.
@@ -202,7 +225,13 @@ void PickList::drawBoxAndHeadings() {
     drawBox(d, l_.col1, l_.row1, l_.col2, l_.row2, o_.frameAttr, l_.frameStyle);
     clearArea(d, l_.col1 + 1, l_.row1 + 1, l_.col2 - 1, l_.row2 - 1, o_.itemAttr);
   }
-  if (l_.shadow && l_.col1 > 1) drawShadow(d, l_.col1, l_.row1, l_.col2, l_.row2);
+  if (l_.shadow && l_.col1 > 1) {
+    if (l_.shadowLeft) {
+      drawLeftShadow(d, l_.col1, l_.row1, l_.col2, l_.row2);
+    } else {
+      drawShadow(d, l_.col1, l_.row1, l_.col2, l_.row2);
+    }
+  }
   int row = l_.row1 + 1;
   for (const std::string* h : {&o_.heading1, &o_.heading2}) {
     if (h->empty()) continue;
@@ -295,6 +324,7 @@ std::optional<int> PickList::run() {
         if (hit != 0) moveTo(hit);
         chosen = current_;
         waiting = false;
+        settleLeftButton(p_);
         break;
       }
       case keys::kEsc:
@@ -343,9 +373,12 @@ std::optional<int> PickList::run() {
 
   if (!o_.keepOnScreen) {
     const int shadow = l_.shadow ? 1 : 0;
+    const int leftCols = l_.shadowLeft ? 1 : 0;
+    const int rightCols = l_.shadow && !l_.shadowLeft ? 1 : 0;
     TextScreen& s = d.out();
-    for (int r = l_.row1; r <= l_.row2 + shadow; ++r) {
-      for (int c = l_.col1; c <= l_.col2 + shadow; ++c)
+    for (int r = l_.row1; r <= std::min(l_.row2 + shadow, kScreenRows); ++r) {
+      for (int c = std::max(1, l_.col1 - leftCols); c <= std::min(l_.col2 + rightCols, kScreenCols);
+           ++c)
         s.put(c, r, covered.ch(c, r), covered.attr(c, r));
     }
   }

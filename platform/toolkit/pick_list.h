@@ -44,6 +44,9 @@ struct PickListOptions {
   // and a shadow right of and below it.
   int frameStyle = 1;
   bool shadow = false;
+  // The shadow falls one column left of and one row below the box instead,
+  // as in chapter menus; a box in column 1 then has none.
+  bool shadowLeft = false;
   int marginCols = 1;  // blank columns between the frame and the items
   uint8_t itemAttr = makeAttr(0, 7);
   uint8_t barAttr = makeAttr(15, 1);

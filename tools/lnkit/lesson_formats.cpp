@@ -5,6 +5,7 @@
 #include "tools/lnkit/chapter_text.h"
 #include "tools/lnkit/cnf_text.h"
 #include "tools/lnkit/include_format.h"
+#include "tools/lnkit/menu_format.h"
 #include "tools/lnkit/page_format.h"
 #include "tools/lnkit/question_formats.h"
 #include "tools/lnkit/screen_format.h"
@@ -51,6 +52,7 @@ constexpr LessonFormat kFormats[] = {
     {kChoiceFileKind, "multiple-choice file (.MLT)", ".mlt", holdsQuestionFile, dumpChoiceFile,
      buildChoiceText},
     {kTestFileKind, "test file (.TST)", ".tst", holdsQuestionFile, dumpTestFile, buildTestText},
+    {kMenuKind, "chapter menu (.MNU)", ".mnu", holdsMenuFile, dumpMenuFile, buildMenuText},
 };
 
 }  // namespace

@@ -94,33 +94,6 @@ bool isPlainText(std::span<const uint8_t> field) {
   return true;
 }
 
-void appendHex(std::string& out, std::span<const uint8_t> bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 0xF];
-  }
-}
-
-std::optional<uint8_t> parseHexByte(std::string_view word) {
-  if (word.size() != 2) return std::nullopt;
-  unsigned value = 0;
-  for (char c : word) {
-    value <<= 4;
-    if (c >= '0' && c <= '9') {
-      value |= static_cast<unsigned>(c - '0');
-    } else if (c >= 'A' && c <= 'F') {
-      value |= static_cast<unsigned>(c - 'A' + 10);
-    } else if (c >= 'a' && c <= 'f') {
-      value |= static_cast<unsigned>(c - 'a' + 10);
-    } else {
-      return std::nullopt;
-    }
-  }
-  return static_cast<uint8_t>(value);
-}
-
 void writeCounted(std::vector<uint8_t>& bytes, const Field& f, std::string_view text) {
   const size_t used = std::min(text.size(), f.size - 1);
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(f.offset), f.size, uint8_t{0});

@@ -60,15 +60,6 @@ bool isPlainText(std::span<const uint8_t> field) {
   return true;
 }
 
-void appendHex(std::string& out, std::span<const uint8_t> bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 0xF];
-  }
-}
-
 std::optional<std::vector<uint8_t>> parseHex(std::span<const std::string_view> words) {
   std::vector<uint8_t> out;
   for (std::string_view word : words) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ std::optional<uint8_t> parseByte(std::string_view word);
 
 // The words of LINE, split at spaces and tabs.
 std::vector<std::string_view> splitWords(std::string_view line);
+
+// Bytes as upper-case hexadecimal pairs separated by blanks, appended to OUT.
+void appendHex(std::string& out, std::span<const uint8_t> bytes);
+// One hexadecimal pair (either case) with nothing else in WORD.
+std::optional<uint8_t> parseHexByte(std::string_view word);
 
 // "line N: WHAT"
 std::string lineError(size_t lineNumber, std::string_view what);

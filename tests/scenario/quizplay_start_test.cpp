@@ -91,6 +91,30 @@ TEST(QuizplayCommandLine, FileNameChecks) {
   }
 }
 
+TEST(QuizplayCommandLine, ExtensionChoosesTheMode) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* modeName;  // in the mode's information box
+  };
+  const std::vector<Case> cases = {
+      {{"DEMO.Qiz", "/ln"}, "The Quiz"},
+      {{"quizzes/final.tst"}, "The Test"},
+      {{"pick.MLT"}, "The Multiple Choice Quiz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    TempDir dir;
+    writeQuestionFiles(dir);
+    RunResult r = runProgram(Program::Quizplay, dir, c.args, "snap \"Q\"");
+    ASSERT_FALSE(r.snapshots.empty());
+    bool shown = false;
+    for (int row = 1; row <= 25; ++row)
+      shown = shown || r.snapshots[0].row(row).find(c.modeName) != std::string::npos;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(r.exitCode, 0);
+  }
+}
+
 TEST(QuizplayCommandLine, MessageWaitsForAKeyInTheMessageBox) {
   TempDir dir;
   RunResult r = runProgram(Program::Quizplay, dir, {"demo"}, "");

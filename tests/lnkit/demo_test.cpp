@@ -1,5 +1,5 @@
 // The demo tutorial, built from its text sources by the build's rule, plays
-// headless: the first chapter's pages and their bar, its menu of chapters,
+// headless: the first chapter's pages and their bar, the chapter menu it loads,
 // and the chapter on pages, lines and the side tool bar.
 #include <gtest/gtest.h>
 
@@ -87,46 +87,63 @@ TEST(DemoTutorial, FirstChapterPagesThroughToItsMenu) {
   EXPECT_TRUE(result.traceHas("bell"));
   EXPECT_TRUE(result.traceHas("tone 800 150"));  // the chime
 
+  // The chapter menu the first chapter loads, over its shaded background.
   const auto& menu = result.snapshots[5];
-  EXPECT_TRUE(rowHas(menu, 2, "Where to next?"));
+  EXPECT_TRUE(rowHas(menu, 2, "The lesson player: a guided tour"));
+  EXPECT_EQ(menu.ch(1, 25), 177);
   bool listed = false;
-  for (int row = 8; row <= 16; ++row) listed |= rowHas(menu, row, "Pages, the bar");
+  for (int row = 8; row <= 16; ++row)
+    listed |= rowHas(menu, row, "1 Pages, the bar and lines   2 Questions and buttons");
   EXPECT_TRUE(listed);
   EXPECT_EQ(result.exitCode, 3);
 }
 
-TEST(DemoTutorial, MenuLeadsToEachChapter) {
+TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
   const struct {
-    int downs;
+    const char* key;
     const char* title;  // on row 2 of the chapter's first page; empty: not checked
   } cases[] = {
-      {0, "The bar at the end of a page"},
-      {1, "Questions and answers"},
-      {2, ""},
-      {3, ""},
-      {4, "Include settings"},
-      {5, "Other programs"},
+      {"\"1\"", "The bar at the end of a page"},
+      {"\"2\"", "Questions and answers"},
+      {"\"3\"", ""},
+      {"\"4\"", "Include settings"},
+      {"\"5\"", ""},
+      {"\"6\"", "Other programs"},
+      {"\"7\"", ""},
   };
   test::TempDir dir;
   buildDemo(dir);
+  const std::string throughIntro = "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\"";
   for (const auto& c : cases) {
-    std::string keys = "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\"";
-    for (int i = 0; i < c.downs; ++i) keys += " Down";
-    keys += " Enter snap";
-    const auto result = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"}, keys);
-    ASSERT_FALSE(result.snapshots.empty()) << c.downs;
+    const auto result = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
+                                         throughIntro + " " + c.key + " snap");
+    ASSERT_FALSE(result.snapshots.empty()) << c.key;
     const auto& s = result.snapshots.front();
     // The chapter's first page covers the menu, or its first command reports
     // a file the configuration does not name yet.
-    EXPECT_TRUE(!rowHas(s, 2, "Where to next?") || result.traceHas("message")) << c.downs;
+    EXPECT_TRUE(!rowHas(s, 9, "Choose a chapter") || result.traceHas("message")) << c.key;
     if (*c.title != '\0') {
-      EXPECT_TRUE(rowHas(s, 2, c.title)) << c.downs << ": " << s.row(2);
+      EXPECT_TRUE(rowHas(s, 2, c.title)) << c.key << ": " << s.row(2);
     }
   }
-  // The last entry ends the tour.
-  const auto end = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
-                                    "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" End Enter");
-  EXPECT_EQ(end.exitCode, 0);
+  // The chapter on pages quit from its first page: the menu again,
+  // its entry still highlighted; then Esc and Enter end the tour with the tune
+  // the first chapter stored.
+  const auto back = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
+                                     throughIntro + " \"1\" \"q\" snap Esc Enter");
+  ASSERT_FALSE(back.snapshots.empty());
+  const auto& menu = back.snapshots.front();
+  EXPECT_TRUE(rowHas(menu, 2, "The lesson player: a guided tour"));
+  int highlighted = 0;  // the row on which "Pages" stands under the bar
+  for (int row = 1; row <= 25; ++row) {
+    const size_t col = menu.row(row).find("Pages,");
+    if (col != std::string::npos && menu.attr(static_cast<int>(col) + 1, row) == 0x4F)
+      highlighted = row;
+  }
+  EXPECT_NE(highlighted, 0);
+  EXPECT_EQ(back.exitCode, 0);
+  // The fanfare's first note, after the menu is left.
+  EXPECT_TRUE(back.traceHas("tone 262 321"));
 }
 
 TEST(DemoTutorial, ChapterOnPagesPlaysOnToTheQuestions) {

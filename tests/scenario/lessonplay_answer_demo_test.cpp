@@ -30,7 +30,7 @@ bool shows(const Snapshot& s, const std::string& text) {
 void writeDemoChapters(const Lesson& lesson, const std::string& first) {
   lesson.config();
   lesson.chapter("START.chp", "#JF," + first);
-  for (const char* name : {"QUESTIONS.chp", "MARKERS.chp"}) {
+  for (const char* name : {"QUESTION.chp", "MARKERS.chp"}) {
     std::string error;
     const auto bytes = scrambleChapter(demoSource(name), ScrambleForm::Newer, error);
     ASSERT_TRUE(bytes) << name << ": " << error;
@@ -40,7 +40,7 @@ void writeDemoChapters(const Lesson& lesson, const std::string& first) {
 
 TEST(LessonplayAnswerDemo, QuestionsChapterPlaysToTheChapterItChainsTo) {
   Lesson lesson;
-  writeDemoChapters(lesson, "QUESTIONS");
+  writeDemoChapters(lesson, "QUESTION");
   const RunResult r = lesson.run(R"("It is Paris" Enter snap Space "n" snap Space "c" snap Space )"
                                  R"(snap Down Down Down Enter snap)");
   ASSERT_EQ(r.snapshots.size(), 6u) << "exit " << r.exitCode;

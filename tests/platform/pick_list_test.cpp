@@ -273,6 +273,52 @@ TEST(PickList, SideBySideItemsMoveByLines) {
   }
 }
 
+TEST(PickList, ShadowFallsRightOrLeftAndNotOffTheScreen) {
+  // threeItems: the box spans columns 10 to 18 and rows 5 to 9.
+  const struct {
+    const char* what;
+    int frameStyle;
+    bool shadowLeft;
+    int col;
+    int shadedCol;  // 0: no shadow column
+    int clearCol;   // the column on the other side, left as it was
+  } cases[] = {
+      {"right", 6, false, 10, 19, 9},
+      {"left", 7, true, 10, 9, 19},
+      {"left, the box in column 1", 7, true, 1, 0, 10},
+      {"no shadow style", 2, true, 10, 0, 9},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.fe.key(keys::kEnter);
+    PickListOptions o = threeItems();
+    o.col = c.col;
+    o.frameStyle = c.frameStyle;
+    o.shadowLeft = c.shadowLeft;
+    o.keepOnScreen = true;
+    clearScreen(f.p.display, 0x1E);
+    runPickList(f.p, o);
+    const TextScreen& s = f.p.display.out();
+    if (c.shadedCol != 0) {
+      EXPECT_EQ(s.attr(c.shadedCol, 7), 0x08) << c.what;
+      EXPECT_EQ(s.attr(c.shadedCol, 10), 0x08) << c.what;  // the row below
+      EXPECT_EQ(s.attr(c.shadedCol, 5), 0x1E) << c.what;   // not beside the top row
+    }
+    EXPECT_EQ(s.attr(c.clearCol, 7), 0x1E) << c.what;
+    EXPECT_EQ(s.attr(c.clearCol, 10), 0x1E) << c.what;
+  }
+  // The covered area comes back whole, the shadow's cells included.
+  Fixture f;
+  f.fe.key(keys::kEnter);
+  PickListOptions o = threeItems();
+  o.frameStyle = 7;
+  o.shadowLeft = true;
+  clearScreen(f.p.display, 0x1E);
+  const TextScreen before = f.p.display.out();
+  runPickList(f.p, o);
+  EXPECT_TRUE(f.p.display.out() == before);
+}
+
 TEST(PickList, AnEmptyListReturnsAtOnce) {
   Fixture f;
   EXPECT_EQ(runPickList(f.p, PickListOptions{}), std::nullopt);

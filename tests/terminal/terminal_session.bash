@@ -58,19 +58,28 @@ capture() { tmx capture-pane -p -t "$pane" "$@" 2>/dev/null || true; }
   printf '#D0\r\n'
 } >"$work/INTRO.chp"
 
-# Starts lessonplay on the lesson in a COLS x ROWS terminal. The pane keeps
-# the terminal modes (size aside) before and after (before.txt, after.txt), the exit code
-# (rc.txt), the program's own process id (pid.txt) and its error output.
+# Starts lessonplay on the lesson in a COLS x ROWS terminal.
 startInTerminal() {
+  startProgramInTerminal "$1" "$2" "$lessonplay" TUT.CNF
+}
+
+# Starts PROGRAM with ARGS in the work folder in a COLS x ROWS terminal. The
+# pane keeps the terminal modes (size aside) before and after (before.txt,
+# after.txt), the exit code (rc.txt), the program's own process id (pid.txt)
+# and its error output.
+startProgramInTerminal() {
   termCols=$1
   termRows=$2
+  shift 2
   originCol=$(((termCols - 80) / 2))
   originRow=$(((termRows - 25) / 2))
+  local command
+  command=$(printf ' %q' "$@")
   cat >"$work/run.sh" <<RUN
 cd "$work"
 ulimit -c 0
 stty -a | tail -n +2 >before.txt
-TERM=xterm-256color sh -c 'echo \$\$ >pid.txt; exec "$lessonplay" TUT.CNF' 2>stderr.txt
+TERM=xterm-256color sh -c 'echo \$\$ >pid.txt; exec$command' 2>stderr.txt
 echo \$? >rc.txt
 stty -a | tail -n +2 >after.txt
 exec sleep 60
@@ -83,7 +92,7 @@ RUN
 waitForEnd() {
   local deadline=$(($(nowMs) + 5000))
   until [[ -s "$work/rc.txt" && -s "$work/after.txt" ]]; do
-    (($(nowMs) > deadline)) && fail "lessonplay did not end"
+    (($(nowMs) > deadline)) && fail "the program did not end"
     sleep 0.05
   done
   cat "$work/rc.txt"

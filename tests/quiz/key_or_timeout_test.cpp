@@ -58,6 +58,18 @@ TEST(QuizKeyOrTimeout, MouseMovementGoesOnButAButtonEndsIt) {
   EXPECT_EQ(readKey(rig.p()), 'z');
 }
 
+TEST(QuizKeyOrTimeout, TheReleaseOfTheClickThatLedHereDoesNotEndIt) {
+  test::QuizRig rig;
+  // The press chose a menu item before the wait; its release comes during it.
+  rig.fe.press(5, 5);
+  EXPECT_EQ(readKey(rig.p()), keys::kLeftButton);
+  rig.fe.waitMs(50).release(5, 5).waitMs(500).click(6, 6);
+  rig.fe.waitMs(100000).key('z');
+  waitForKeyOrTimeout(rig.p(), 60000);
+  EXPECT_EQ(rig.fe.clockMs, 600);  // ended by the second click, at the end of its pause
+  EXPECT_EQ(readKey(rig.p()), 'z');
+}
+
 TEST(QuizKeyOrTimeout, WithoutAMouseAClickIsNotHeard) {
   test::QuizRig rig(false);
   rig.fe.waitMs(150).click(5, 5);

@@ -6,6 +6,7 @@
 
 #include "engine/configuration.h"
 #include "tools/lnkit/cnf_writer.h"
+#include "tools/lnkit/record_text.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
@@ -15,7 +16,6 @@ namespace {
 constexpr size_t kNameFieldBytes = kConfigNameChars + 1;
 constexpr size_t kFirstNameOffset = 4;
 constexpr std::array<std::string_view, 4> kNameKeys = {"chapter", "help", "hypertext", "screen"};
-constexpr size_t kHexPerLine = 16;
 
 size_t nameOffset(size_t field) {
   return kFirstNameOffset + field * kNameFieldBytes;
@@ -114,11 +114,7 @@ std::optional<std::string> dumpConfiguration(std::span<const uint8_t> bytes, std
          "\n";
   const auto extra = bytes.subspan(kConfigRecordBytes + 1);
   if (!extra.empty()) out += "; bytes after the format byte, which the player ignores\n";
-  for (size_t i = 0; i < extra.size(); i += kHexPerLine) {
-    out += "extra-bytes ";
-    appendHex(out, extra.subspan(i, std::min(kHexPerLine, extra.size() - i)));
-    out += '\n';
-  }
+  dumpHexLines(out, "extra", extra);
   return out;
 }
 
@@ -128,74 +124,69 @@ std::optional<std::vector<uint8_t>> buildConfigurationText(std::string_view text
   std::array<std::optional<std::array<uint8_t, kNameFieldBytes>>, kNameKeys.size()> rawFields;
   std::vector<uint8_t> extra;
   std::set<std::string, std::less<>> seen;
-  size_t lineNumber = 0;
-  for (std::string_view line : splitLines(text)) {
-    ++lineNumber;
-    const auto words = splitWords(line);
-    if (words.empty() || words[0].starts_with(';')) continue;
-    const std::string_view key = words[0];
-    const auto fail = [&](std::string_view what) {
-      error = lineError(lineNumber, what);
-      return std::nullopt;
-    };
-    if (key != "extra-bytes") {
-      // A name and its "-bytes" form set the same field.
-      std::string field(key);
-      if (field.ends_with("-bytes")) field.resize(field.size() - 6);
-      if (!seen.insert(field).second) return fail("\"" + field + "\" is given twice");
-    }
-    if (key == "normal-colours" || key == "highlight-colours") {
-      const auto fg = words.size() == 3 ? parseByte(words[1]) : std::nullopt;
-      const auto bg = words.size() == 3 ? parseByte(words[2]) : std::nullopt;
-      if (!fg || !bg)
-        return fail("\"" + std::string(key) +
-                    "\" needs a foreground and a background colour, each 0 to 255");
-      (key == "normal-colours" ? config.normalFg : config.highlightFg) = *fg;
-      (key == "normal-colours" ? config.normalBg : config.highlightBg) = *bg;
-      continue;
-    }
-    if (key == "format") {
-      const auto value = words.size() == 2 ? parseByte(words[1]) : std::nullopt;
-      if (!value) return fail("\"format\" needs one number, 0 to 255");
-      config.formatByte = *value;
-      continue;
-    }
-    if (key == "extra-bytes") {
-      for (size_t i = 1; i < words.size(); ++i) {
-        const auto value = parseHexByte(words[i]);
-        if (!value) return fail("\"" + std::string(words[i]) + "\" is not a hexadecimal byte");
-        extra.push_back(*value);
-      }
-      continue;
-    }
-    bool known = false;
-    for (size_t field = 0; field < kNameKeys.size(); ++field) {
-      if (key == kNameKeys[field]) {
-        const std::string_view name = restAfterKeyword(line);
-        if (name.size() > kConfigNameChars)
-          return fail("the " + std::string(key) + " name \"" + std::string(name) +
-                      "\" is longer than 8 characters");
-        (field == 0   ? config.chapterFileName
-         : field == 1 ? config.helpFileName
-         : field == 2 ? config.hypertextFileName
-                      : config.screenFileName) = std::string(name);
-        known = true;
-      } else if (key == std::string(kNameKeys[field]) + "-bytes") {
-        if (words.size() != kNameFieldBytes + 1)
-          return fail("\"" + std::string(key) + "\" needs 9 hexadecimal bytes");
-        std::array<uint8_t, kNameFieldBytes> raw{};
-        for (size_t i = 0; i < kNameFieldBytes; ++i) {
-          const auto value = parseHexByte(words[i + 1]);
-          if (!value)
-            return fail("\"" + std::string(words[i + 1]) + "\" is not a hexadecimal byte");
-          raw[i] = *value;
+  const bool read = readFieldLines(
+      text, error,
+      [&](std::string_view line, std::span<const std::string_view> words) -> LineProblem {
+        const std::string_view key = words[0];
+        if (key != "extra-bytes") {
+          // A name and its "-bytes" form set the same field.
+          std::string field(key);
+          if (field.ends_with("-bytes")) field.resize(field.size() - 6);
+          if (!seen.insert(field).second) return "\"" + field + "\" is given twice";
         }
-        rawFields[field] = raw;
-        known = true;
-      }
-    }
-    if (!known) return fail("unknown field \"" + std::string(key) + "\"");
-  }
+        if (key == "normal-colours" || key == "highlight-colours") {
+          const auto fg = words.size() == 3 ? parseByte(words[1]) : std::nullopt;
+          const auto bg = words.size() == 3 ? parseByte(words[2]) : std::nullopt;
+          if (!fg || !bg)
+            return "\"" + std::string(key) +
+                   "\" needs a foreground and a background colour, each 0 to 255";
+          (key == "normal-colours" ? config.normalFg : config.highlightFg) = *fg;
+          (key == "normal-colours" ? config.normalBg : config.highlightBg) = *bg;
+          return std::nullopt;
+        }
+        if (key == "format") {
+          const auto value = words.size() == 2 ? parseByte(words[1]) : std::nullopt;
+          if (!value) return "\"format\" needs one number, 0 to 255";
+          config.formatByte = *value;
+          return std::nullopt;
+        }
+        if (key == "extra-bytes") {
+          for (size_t i = 1; i < words.size(); ++i) {
+            const auto value = parseHexByte(words[i]);
+            if (!value) return "\"" + std::string(words[i]) + "\" is not a hexadecimal byte";
+            extra.push_back(*value);
+          }
+          return std::nullopt;
+        }
+        bool known = false;
+        for (size_t field = 0; field < kNameKeys.size(); ++field) {
+          if (key == kNameKeys[field]) {
+            const std::string_view name = restAfterKeyword(line);
+            if (name.size() > kConfigNameChars)
+              return "the " + std::string(key) + " name \"" + std::string(name) +
+                     "\" is longer than 8 characters";
+            (field == 0   ? config.chapterFileName
+             : field == 1 ? config.helpFileName
+             : field == 2 ? config.hypertextFileName
+                          : config.screenFileName) = std::string(name);
+            known = true;
+          } else if (key == std::string(kNameKeys[field]) + "-bytes") {
+            if (words.size() != kNameFieldBytes + 1)
+              return "\"" + std::string(key) + "\" needs 9 hexadecimal bytes";
+            std::array<uint8_t, kNameFieldBytes> raw{};
+            for (size_t i = 0; i < kNameFieldBytes; ++i) {
+              const auto value = parseHexByte(words[i + 1]);
+              if (!value) return "\"" + std::string(words[i + 1]) + "\" is not a hexadecimal byte";
+              raw[i] = *value;
+            }
+            rawFields[field] = raw;
+            known = true;
+          }
+        }
+        if (!known) return "unknown field \"" + std::string(key) + "\"";
+        return std::nullopt;
+      });
+  if (!read) return std::nullopt;
   if (!extra.empty() && !config.formatByte) {
     error = "\"extra-bytes\" need a \"format\" byte before them in the file";
     return std::nullopt;

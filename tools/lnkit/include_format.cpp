@@ -7,20 +7,12 @@
 
 #include "engine/settings/include_file.h"
 #include "platform/bytes/byte_reader.h"
+#include "tools/lnkit/record_text.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
 
 namespace {
-
-enum class FieldKind { Number, Text, Raw };
-
-struct Field {
-  std::string key;
-  FieldKind kind;
-  size_t offset;
-  size_t size;  // bytes in the file; a text holds size - 1 characters
-};
 
 constexpr std::array<std::string_view, 14> kTextKeys = {"label-next",
                                                         "label-help",
@@ -47,8 +39,8 @@ constexpr std::array<std::string_view, 12> kNavKeys = {
     "button-fg", "button-bg", "button-sel-fg", "button-sel-bg", "nav-row-bg", "voice-on-include"};
 
 // Every field of the record after the signature, in file order.
-std::vector<Field> recordFields() {
-  std::vector<Field> fields;
+std::vector<RecordField> recordFields() {
+  std::vector<RecordField> fields;
   size_t offset = 4;
   for (std::string_view key : kNavKeys)
     fields.push_back({std::string(key), FieldKind::Number, offset++, 1});
@@ -77,28 +69,6 @@ std::vector<Field> recordFields() {
     fields.push_back({std::string(key), FieldKind::Number, offset++, 1});
   }
   return fields;
-}
-
-bool isPlainTextByte(uint8_t byte) {
-  return byte >= ' ' && byte != 0x7F;
-}
-
-// Whether a quoted line rebuilds the text field byte for byte.
-bool isPlainText(std::span<const uint8_t> field) {
-  const size_t used = field[0];
-  if (used > field.size() - 1) return false;
-  for (size_t i = 1; i < field.size(); ++i) {
-    if (i <= used && !isPlainTextByte(field[i])) return false;
-    if (i > used && field[i] != 0) return false;
-  }
-  return true;
-}
-
-void writeCounted(std::vector<uint8_t>& bytes, const Field& f, std::string_view text) {
-  const size_t used = std::min(text.size(), f.size - 1);
-  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(f.offset), f.size, uint8_t{0});
-  bytes[f.offset] = static_cast<uint8_t>(used);
-  std::copy_n(text.begin(), used, bytes.begin() + static_cast<std::ptrdiff_t>(f.offset + 1));
 }
 
 }  // namespace
@@ -142,45 +112,11 @@ std::optional<std::string> dumpIncludeFile(std::span<const uint8_t> bytes, std::
     return std::nullopt;
   }
   std::string out = headerLine(kIncludeKind) + "\n";
-  if (!std::equal(kIncludeSignature, kIncludeSignature + 4, bytes.begin())) {
-    out += "; not the signature the player reads\nsignature-bytes ";
-    appendHex(out, bytes.first(4));
-    out += '\n';
-  }
-  for (const Field& f : recordFields()) {
-    const auto raw = bytes.subspan(f.offset, f.size);
-    switch (f.kind) {
-      case FieldKind::Number:
-        out += f.key + " " + std::to_string(raw[0]) + "\n";
-        break;
-      case FieldKind::Raw:
-        if (std::any_of(raw.begin(), raw.end(), [](uint8_t b) { return b != 0; })) {
-          out += f.key + "-bytes ";
-          appendHex(out, raw);
-          out += '\n';
-        }
-        break;
-      case FieldKind::Text:
-        if (isPlainText(raw)) {
-          out += f.key + " \"";
-          out.append(reinterpret_cast<const char*>(raw.data()) + 1, raw[0]);
-          out += "\"\n";
-        } else {
-          out += f.key + "-bytes ";
-          appendHex(out, raw);
-          out += '\n';
-        }
-        break;
-    }
-  }
+  dumpSignature(out, bytes.first(4), kIncludeSignature);
+  for (const RecordField& f : recordFields()) dumpField(out, f, bytes.subspan(f.offset, f.size));
   const auto extra = bytes.subspan(kIncludeRecordBytes);
   if (!extra.empty()) out += "; bytes after the record, which the player ignores\n";
-  constexpr size_t kHexPerLine = 16;
-  for (size_t i = 0; i < extra.size(); i += kHexPerLine) {
-    out += "extra-bytes ";
-    appendHex(out, extra.subspan(i, std::min(kHexPerLine, extra.size() - i)));
-    out += '\n';
-  }
+  dumpHexLines(out, "extra", extra);
   return out;
 }
 
@@ -189,71 +125,30 @@ std::optional<std::vector<uint8_t>> buildIncludeText(std::string_view text, std:
   setDefaultSettings(defaults);
   std::vector<uint8_t> bytes = buildIncludeFile(defaults);
   std::vector<uint8_t> extra;
-  const std::vector<Field> fields = recordFields();
+  const std::vector<RecordField> fields = recordFields();
   std::set<std::string, std::less<>> seen;
-  size_t lineNumber = 0;
-  for (std::string_view line : splitLines(text)) {
-    ++lineNumber;
-    const auto words = splitWords(line);
-    if (words.empty() || words[0].starts_with(';')) continue;
-    const auto fail = [&](std::string_view what) {
-      error = lineError(lineNumber, what);
-      return std::nullopt;
-    };
-    std::string key(words[0]);
-    const bool asBytes = key.ends_with("-bytes");
-    if (asBytes) key.resize(key.size() - 6);
-    const auto hexBytes = [&](size_t count) -> std::optional<std::vector<uint8_t>> {
-      std::vector<uint8_t> out;
-      for (size_t i = 1; i < words.size(); ++i) {
-        const auto value = parseHexByte(words[i]);
-        if (!value) return std::nullopt;
-        out.push_back(*value);
-      }
-      if (count != 0 && out.size() != count) return std::nullopt;
-      return out;
-    };
-    if (key == "extra") {
-      const auto more = hexBytes(0);
-      if (!more) return fail("\"extra-bytes\" takes hexadecimal bytes");
-      extra.insert(extra.end(), more->begin(), more->end());
-      continue;
-    }
-    if (!seen.insert(key).second) return fail("\"" + key + "\" is given twice");
-    if (key == "signature" && asBytes) {
-      const auto sig = hexBytes(4);
-      if (!sig) return fail("\"signature-bytes\" needs 4 hexadecimal bytes");
-      std::copy(sig->begin(), sig->end(), bytes.begin());
-      continue;
-    }
-    const auto field =
-        std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.key == key; });
-    if (field == fields.end()) return fail("unknown field \"" + std::string(words[0]) + "\"");
-    const auto at = bytes.begin() + static_cast<std::ptrdiff_t>(field->offset);
-    if (asBytes || field->kind == FieldKind::Raw) {
-      const auto raw = asBytes ? hexBytes(field->size) : std::nullopt;
-      if (!raw)
-        return fail("\"" + key + "-bytes\" needs " + std::to_string(field->size) +
-                    " hexadecimal bytes");
-      std::copy(raw->begin(), raw->end(), at);
-      continue;
-    }
-    if (field->kind == FieldKind::Number) {
-      const auto value = words.size() == 2 ? parseByte(words[1]) : std::nullopt;
-      if (!value) return fail("\"" + key + "\" needs one number, 0 to 255");
-      *at = *value;
-      continue;
-    }
-    const size_t open = line.find('"');
-    const size_t close = line.rfind('"');
-    if (open == std::string_view::npos || close == open)
-      return fail("\"" + key + "\" needs its text between double quotes");
-    const std::string_view value = line.substr(open + 1, close - open - 1);
-    if (value.size() > field->size - 1)
-      return fail("the " + key + " text is longer than " + std::to_string(field->size - 1) +
-                  " characters");
-    writeCounted(bytes, *field, value);
-  }
+  const bool read = readFieldLines(
+      text, error,
+      [&](std::string_view line, std::span<const std::string_view> words) -> LineProblem {
+        const auto [key, asBytes] = readFieldKey(words[0]);
+        const auto hex = parseHexWords(words.subspan(1));
+        if (key == "extra") {
+          if (!hex) return "\"extra-bytes\" takes hexadecimal bytes";
+          extra.insert(extra.end(), hex->begin(), hex->end());
+          return std::nullopt;
+        }
+        if (!seen.insert(key).second) return "\"" + key + "\" is given twice";
+        if (key == "signature" && asBytes) {
+          if (!hex || hex->size() != 4) return "\"signature-bytes\" needs 4 hexadecimal bytes";
+          std::copy(hex->begin(), hex->end(), bytes.begin());
+          return std::nullopt;
+        }
+        const RecordField* field = findField(fields, key);
+        if (!field) return "unknown field \"" + std::string(words[0]) + "\"";
+        return readField(std::span(bytes).subspan(field->offset, field->size), *field, asBytes,
+                         asBytes ? hex : std::nullopt, words, line);
+      });
+  if (!read) return std::nullopt;
   bytes.insert(bytes.end(), extra.begin(), extra.end());
   return bytes;
 }

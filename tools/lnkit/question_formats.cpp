@@ -5,71 +5,61 @@
 #include <set>
 
 #include "platform/bytes/byte_reader.h"
+#include "tools/lnkit/record_text.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
 
 namespace {
 
-// A text field holds a length byte and CHARS characters; a flag field (chars 0) one byte.
-struct Field {
-  std::string name;
-  size_t chars = 0;
-  bool flag = false;
-};
-
 struct Layout {
   std::string_view kind;
   size_t recordBytes = 0;
-  std::vector<Field> fields;  // in file order
+  std::vector<RecordField> fields;  // in file order
 };
 
-void addTexts(std::vector<Field>& fields, char letter, int count, size_t chars) {
-  for (int i = 1; i <= count; ++i)
-    fields.push_back({std::string(1, letter) + std::to_string(i), chars, false});
+void addField(Layout& l, std::string key, size_t chars) {
+  const size_t offset = l.fields.empty() ? 0 : l.fields.back().offset + l.fields.back().size;
+  l.fields.push_back({std::move(key), FieldKind::Text, offset, chars + 1});
+}
+
+void addTexts(Layout& l, char letter, int count, size_t chars) {
+  for (int i = 1; i <= count; ++i) addField(l, std::string(1, letter) + std::to_string(i), chars);
+}
+
+// Every record ends in its one-byte flag.
+void addFlag(Layout& l) {
+  addField(l, "flag", 0);
+  l.fields.back().kind = FieldKind::Number;
 }
 
 Layout quizLayout() {
-  return {kQuizFileKind,
-          kQuizRecordBytes,
-          {{"first", kQuizTextChars, false}, {"second", kQuizTextChars, false}, {"flag", 0, true}}};
+  Layout l{kQuizFileKind, kQuizRecordBytes, {}};
+  addField(l, "first", kQuizTextChars);
+  addField(l, "second", kQuizTextChars);
+  addFlag(l);
+  return l;
 }
 
 Layout choiceLayout() {
   Layout l{kChoiceFileKind, kChoiceRecordBytes, {}};
-  addTexts(l.fields, 'a', 4, kChoiceLineChars);
-  addTexts(l.fields, 'b', 5, kChoiceLineChars);
-  l.fields.push_back({"c", kLabelChars, false});
-  addTexts(l.fields, 'd', 7, kInformationChars);
-  l.fields.push_back({"flag", 0, true});
+  addTexts(l, 'a', 4, kChoiceLineChars);
+  addTexts(l, 'b', 5, kChoiceLineChars);
+  addField(l, "c", kLabelChars);
+  addTexts(l, 'd', 7, kInformationChars);
+  addFlag(l);
   return l;
 }
 
 Layout testLayout() {
   Layout l{kTestFileKind, kTestRecordBytes, {}};
-  addTexts(l.fields, 'a', 4, kTestLineChars);
-  addTexts(l.fields, 'b', 1, kTestLineChars);
-  addTexts(l.fields, 'k', 9, kKeywordChars);
-  l.fields.push_back({"c", kTestLabelChars, false});
-  addTexts(l.fields, 'd', 7, kTestInformationChars);
-  l.fields.push_back({"flag", 0, true});
+  addTexts(l, 'a', 4, kTestLineChars);
+  addTexts(l, 'b', 1, kTestLineChars);
+  addTexts(l, 'k', 9, kKeywordChars);
+  addField(l, "c", kTestLabelChars);
+  addTexts(l, 'd', 7, kTestInformationChars);
+  addFlag(l);
   return l;
-}
-
-size_t fieldBytes(const Field& f) {
-  return f.flag ? 1 : f.chars + 1;
-}
-
-// Whether a quoted line rebuilds the text field byte for byte: a length
-// within the field, printable characters, zeros after them.
-bool isPlainText(std::span<const uint8_t> field) {
-  const size_t used = field[0];
-  if (used > field.size() - 1) return false;
-  for (size_t i = 1; i < field.size(); ++i) {
-    if (i <= used && (field[i] < ' ' || field[i] == 0x7F)) return false;
-    if (i > used && field[i] != 0) return false;
-  }
-  return true;
 }
 
 std::optional<std::string> dumpRecords(const Layout& layout, std::span<const uint8_t> bytes) {
@@ -77,30 +67,12 @@ std::optional<std::string> dumpRecords(const Layout& layout, std::span<const uin
   const size_t records = bytes.size() / layout.recordBytes;
   for (size_t n = 0; n < records; ++n) {
     out += "record\n";
-    size_t offset = n * layout.recordBytes;
-    for (const Field& f : layout.fields) {
-      const auto raw = bytes.subspan(offset, fieldBytes(f));
-      offset += raw.size();
-      if (f.flag) {
-        out += "flag " + std::to_string(raw[0]) + "\n";
-      } else if (isPlainText(raw)) {
-        const std::string_view text(reinterpret_cast<const char*>(raw.data()) + 1, raw[0]);
-        out += f.name + " \"" + std::string(text) + "\"\n";
-      } else {
-        out += f.name + "-bytes ";
-        appendHex(out, raw);
-        out += '\n';
-      }
-    }
+    const auto record = bytes.subspan(n * layout.recordBytes, layout.recordBytes);
+    for (const RecordField& f : layout.fields) dumpField(out, f, record.subspan(f.offset, f.size));
   }
   const auto tail = bytes.subspan(records * layout.recordBytes);
   if (!tail.empty()) out += "; bytes after the last whole record, which the player ignores\n";
-  constexpr size_t kHexPerLine = 16;
-  for (size_t i = 0; i < tail.size(); i += kHexPerLine) {
-    out += "tail-bytes ";
-    appendHex(out, tail.subspan(i, std::min(kHexPerLine, tail.size() - i)));
-    out += '\n';
-  }
+  dumpHexLines(out, "tail", tail);
   return out;
 }
 
@@ -110,75 +82,33 @@ std::optional<std::vector<uint8_t>> buildRecords(const Layout& layout, std::stri
   std::vector<uint8_t> tail;
   std::set<std::string, std::less<>> seen;
   bool inRecord = false;
-  size_t lineNumber = 0;
-  for (std::string_view line : splitLines(text)) {
-    ++lineNumber;
-    const auto words = splitWords(line);
-    if (words.empty() || words[0].starts_with(';')) continue;
-    const auto fail = [&](std::string_view what) {
-      error = lineError(lineNumber, what);
-      return std::nullopt;
-    };
-    std::string key(words[0]);
-    if (key == "record") {
-      if (words.size() != 1) return fail("\"record\" takes nothing after it");
-      if (!tail.empty()) return fail("a record after the tail bytes");
-      bytes.resize(bytes.size() + layout.recordBytes, 0);
-      seen.clear();
-      inRecord = true;
-      continue;
-    }
-    const bool asBytes = key.ends_with("-bytes");
-    if (asBytes) key.resize(key.size() - 6);
-    std::vector<uint8_t> hex;
-    if (asBytes) {
-      for (size_t i = 1; i < words.size(); ++i) {
-        const auto value = parseHexByte(words[i]);
-        if (!value) return fail("\"" + key + "-bytes\" takes hexadecimal bytes");
-        hex.push_back(*value);
-      }
-    }
-    if (key == "tail" && asBytes) {
-      tail.insert(tail.end(), hex.begin(), hex.end());
-      continue;
-    }
-    size_t offset = bytes.size() - (inRecord ? layout.recordBytes : 0);
-    const Field* field = nullptr;
-    for (const Field& f : layout.fields) {
-      if (f.name == key) {
-        field = &f;
-        break;
-      }
-      offset += fieldBytes(f);
-    }
-    if (!field) return fail("unknown field \"" + std::string(words[0]) + "\"");
-    if (!inRecord) return fail("\"" + key + "\" before the first \"record\" line");
-    if (!seen.insert(key).second) return fail("\"" + key + "\" is given twice in this record");
-    const auto at = bytes.begin() + static_cast<std::ptrdiff_t>(offset);
-    if (asBytes) {
-      if (hex.size() != fieldBytes(*field))
-        return fail("\"" + key + "-bytes\" needs " + std::to_string(fieldBytes(*field)) +
-                    " hexadecimal bytes");
-      std::copy(hex.begin(), hex.end(), at);
-      continue;
-    }
-    if (field->flag) {
-      const auto value = words.size() == 2 ? parseByte(words[1]) : std::nullopt;
-      if (!value) return fail("\"flag\" needs one number, 0 to 255");
-      *at = *value;
-      continue;
-    }
-    const size_t open = line.find('"');
-    const size_t close = line.rfind('"');
-    if (open == std::string_view::npos || close == open)
-      return fail("\"" + key + "\" needs its text between double quotes");
-    const std::string_view value = line.substr(open + 1, close - open - 1);
-    if (value.size() > field->chars)
-      return fail("the " + key + " text is longer than " + std::to_string(field->chars) +
-                  " characters");
-    *at = static_cast<uint8_t>(value.size());
-    std::copy(value.begin(), value.end(), at + 1);
-  }
+  const bool read = readFieldLines(
+      text, error,
+      [&](std::string_view line, std::span<const std::string_view> words) -> LineProblem {
+        if (words[0] == "record") {
+          if (words.size() != 1) return "\"record\" takes nothing after it";
+          if (!tail.empty()) return "a record after the tail bytes";
+          bytes.resize(bytes.size() + layout.recordBytes, 0);
+          seen.clear();
+          inRecord = true;
+          return std::nullopt;
+        }
+        const auto [key, asBytes] = readFieldKey(words[0]);
+        const auto hex = asBytes ? parseHexWords(words.subspan(1)) : std::nullopt;
+        if (asBytes && !hex) return "\"" + key + "-bytes\" takes hexadecimal bytes";
+        if (key == "tail" && asBytes) {
+          tail.insert(tail.end(), hex->begin(), hex->end());
+          return std::nullopt;
+        }
+        const RecordField* field = findField(layout.fields, key);
+        if (!field) return "unknown field \"" + std::string(words[0]) + "\"";
+        if (!inRecord) return "\"" + key + "\" before the first \"record\" line";
+        if (!seen.insert(key).second) return "\"" + key + "\" is given twice in this record";
+        const size_t offset = bytes.size() - layout.recordBytes + field->offset;
+        return readField(std::span(bytes).subspan(offset, field->size), *field, asBytes, hex, words,
+                         line);
+      });
+  if (!read) return std::nullopt;
   bytes.insert(bytes.end(), tail.begin(), tail.end());
   return bytes;
 }

@@ -72,6 +72,20 @@ std::string lineError(size_t lineNumber, std::string_view what) {
   return "line " + std::to_string(lineNumber) + ": " + std::string(what);
 }
 
+bool readFieldLines(std::string_view text, std::string& error, const LineReader& read) {
+  size_t lineNumber = 0;
+  for (std::string_view line : splitLines(text)) {
+    ++lineNumber;
+    const auto words = splitWords(line);
+    if (words.empty() || words[0].starts_with(';')) continue;
+    if (const auto problem = read(line, words)) {
+      error = lineError(lineNumber, *problem);
+      return false;
+    }
+  }
+  return true;
+}
+
 void appendHex(std::string& out, std::span<const uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   for (size_t i = 0; i < bytes.size(); ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,5 +39,13 @@ std::optional<uint8_t> parseHexByte(std::string_view word);
 
 // "line N: WHAT"
 std::string lineError(size_t lineNumber, std::string_view what);
+
+// What a reader says of one line: nothing, or what is wrong with it.
+using LineProblem = std::optional<std::string>;
+using LineReader =
+    std::function<LineProblem(std::string_view line, std::span<const std::string_view> words)>;
+// Hands READ each line of TEXT that is neither blank nor a ";" comment, with
+// its words. The first problem stops it: false, and ERROR "line N: PROBLEM".
+bool readFieldLines(std::string_view text, std::string& error, const LineReader& read);
 
 }  // namespace lp

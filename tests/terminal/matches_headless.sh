@@ -20,47 +20,6 @@ startInTerminal 100 30
 
 waitForScreen
 
-# The colours: the capture with escape sequences, split into one escape
-# sequence or one character a line, and followed cell by cell.
-declare -A cellFg cellBg cellBlink
-readColours() {
-  local fg=def bg=def blink=0 y=0 x=0 lineNo token p
-  local -a params
-  while IFS= read -r token; do
-    lineNo=${token%%:*}
-    token=${token#*:}
-    if ((lineNo - 1 != y)); then
-      y=$((lineNo - 1))
-      x=0
-    fi
-    if [[ "$token" == $'\e['* ]]; then
-      [[ "$token" == *m ]] || continue
-      token=${token#$'\e['}
-      token=${token%m}
-      IFS=';' read -r -a params <<<"${token:-0}"
-      for ((p = 0; p < ${#params[@]}; p++)); do
-        case "${params[p]:-0}" in
-          0) fg=def bg=def blink=0 ;;
-          5) blink=1 ;;
-          25) blink=0 ;;
-          3[0-7]) fg=$((params[p] - 30)) ;;
-          9[0-7]) fg=$((params[p] - 90 + 8)) ;;
-          4[0-7]) bg=$((params[p] - 40)) ;;
-          10[0-7]) bg=$((params[p] - 100 + 8)) ;;
-          39) fg=def ;;
-          49) bg=def ;;
-          38) [[ "${params[p + 1]:-}" == 5 ]] && fg=${params[p + 2]} && p=$((p + 2)) ;;
-          48) [[ "${params[p + 1]:-}" == 5 ]] && bg=${params[p + 2]} && p=$((p + 2)) ;;
-        esac
-      done
-      continue
-    fi
-    cellFg[$y,$x]=$fg
-    cellBg[$y,$x]=$bg
-    cellBlink[$y,$x]=$blink
-    x=$((x + 1))
-  done < <(capture -e | grep -noE $'\e''\[[0-9;:]*[@-~]|.')
-}
 readColours
 
 # The VGA palette's nearest xterm-256 entries: 6 brown is 130 (#af5f00), not a yellow.

@@ -3,9 +3,12 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/scramble_recovery.h"
+#include "platform/options.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/kit_files.h"
 #include "tools/lnkit/lesson_formats.h"
@@ -65,25 +68,66 @@ int build(const Args& a) {
   return lp::writeKitOutput(outPath, *bytes, error) ? 0 : fail(error);
 }
 
+// The flags after IN OUT of scramble and descramble.
+struct ScrambleFlags {
+  bool older = false;
+  bool guess = false;
+  lp::ScrambleOffsets offsets = lp::kDefaultScrambleOffsets;
+  bool offsetsGiven = false;
+};
+
+std::optional<ScrambleFlags> parseScrambleFlags(std::span<const std::string> words,
+                                                bool forScramble) {
+  ScrambleFlags flags;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "--older" && forScramble) {
+      flags.older = true;
+    } else if (words[i] == "--guess" && !forScramble) {
+      flags.guess = true;
+    } else if (words[i] == "--scramble-offsets" && i + 1 < words.size()) {
+      const auto pair = lp::parseScrambleOffsets(words[++i]);
+      if (!pair) return std::nullopt;
+      flags.offsets = {pair->first, pair->second};
+      flags.offsetsGiven = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (flags.guess && flags.offsetsGiven) return std::nullopt;
+  return flags;
+}
+
 int scramble(const Args& a) {
+  const auto flags = parseScrambleFlags(std::span(a).subspan(2), true);
+  if (!flags) return usageError("wrong arguments for scramble");
   const std::string& inPath = a[0];
-  if (a.size() == 3 && a[2] != "--older") return usageError("wrong arguments for scramble");
-  const auto form = a.size() == 3 ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer;
   std::string error;
   const auto source = lp::readKitInput(inPath, error);
   if (!source) return fail(error);
   if (lp::scrambledFormOf(*source)) return fail(inPath + ": is scrambled already");
-  const auto bytes = lp::scrambleChapter(asText(*source), form, error);
+  const auto form = flags->older ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer;
+  const auto bytes = lp::scrambleChapter(asText(*source), form, error, 1, flags->offsets);
   if (!bytes) return fail(inPath + ": " + error);
   return lp::writeKitOutput(a[1], *bytes, error) ? 0 : fail(error);
 }
 
 int descramble(const Args& a) {
+  const auto flags = parseScrambleFlags(std::span(a).subspan(2), false);
+  if (!flags) return usageError("wrong arguments for descramble");
   const std::string& inPath = a[0];
   std::string error;
   const auto source = lp::readKitInput(inPath, error);
   if (!source) return fail(error);
-  const auto text = lp::descrambleChapter(*source, error);
+  lp::ScrambleOffsets offsets = flags->offsets;
+  if (flags->guess) {
+    const lp::RecoveredOffsets found = lp::recoverScrambleOffsets(*source);
+    offsets = found.offsets;
+    // On standard error when the text itself goes to standard output.
+    std::ostream& note = a[1] == "-" ? std::cerr : std::cout;
+    note << "offsets " << int{offsets.odd} << "," << int{offsets.even}
+         << (found.recovered ? "" : " (our own; nothing else is clearly better)") << "\n";
+  }
+  const auto text = lp::descrambleChapter(*source, error, offsets);
   if (!text) return fail(inPath + ": " + error);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()),
                                        text->size());
@@ -114,13 +158,17 @@ constexpr KitCommand kCommands[] = {
      "writes it), decides what build makes. \"-\" as SOURCE reads standard input,\n"
      "\"-\" as OUT writes standard output (the kind then comes from the first line).\n",
      2, 2, build},
-    {"scramble", "IN OUT [--older]", "scramble a plain chapter (newer form by default)",
+    {"scramble", "IN OUT [--older] [--scramble-offsets ODD,EVEN]",
+     "scramble a plain chapter (newer form by default)",
      "IN is a plain chapter script; OUT gets it scrambled as the player reads it,\n"
-     "in the newer form unless --older is given. \"-\" stands for standard input\n"
-     "or output.\n",
-     2, 3, scramble},
-    {"descramble", "IN OUT", "turn a scrambled chapter back into plain text",
-     "\"-\" stands for standard input or output.\n", 2, 2, descramble},
+     "in the newer form unless --older is given, with the offsets 1 and 2 unless\n"
+     "--scramble-offsets gives others. \"-\" stands for standard input or output.\n",
+     2, 5, scramble},
+    {"descramble", "IN OUT [--guess | --scramble-offsets ODD,EVEN]",
+     "turn a scrambled chapter back into plain text",
+     "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
+     "gives them. \"-\" stands for standard input or output.\n",
+     2, 4, descramble},
     {"help", "[COMMAND|FORMAT]", "this text, or more about one command or text form",
      "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
      "kind of file (the kinds are listed by lnkit --help).\n",
@@ -137,8 +185,11 @@ void printUsage() {
   std::cout << "usage:\n";
   for (const KitCommand& c : kCommands) {
     const std::string call = "lnkit " + std::string(c.name) + " " + std::string(c.arguments);
-    std::printf("  %-31s %.*s\n", call.c_str(), static_cast<int>(c.summary.size()),
-                c.summary.data());
+    if (call.size() > 31)
+      std::printf("  %s\n%34s", call.c_str(), "");
+    else
+      std::printf("  %-31s ", call.c_str());
+    std::printf("%.*s\n", static_cast<int>(c.summary.size()), c.summary.data());
   }
   std::cout << "  lnkit --help                    this text\n"
                "  lnkit --version                 the version of lnkit\n"

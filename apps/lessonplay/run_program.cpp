@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "apps/lessonplay/lesson_commands.h"
 #include "apps/shared/player_main.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
@@ -23,7 +24,9 @@ int runProgram(Platform& p, std::span<const std::string> programArgs, std::strin
   LessonSettings settings;
   VoiceState voice;
   ChapterMenu menu;
-  EngineContext ctx{p, state, settings, voice, menu, programArgs, startAttr};
+  const CommandTable commands = lessonCommandTable();
+  EngineContext ctx{p, state, settings, voice, menu, commands, programArgs, startAttr};
+  connectLessonFeatures(ctx);
 
   // Only a capital "/S" counts.
   if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;

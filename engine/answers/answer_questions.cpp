@@ -2,7 +2,6 @@
 // branch blocks, and the "#JC" and "#JK" jumps on the verdict.
 #include <string>
 
-#include "common/field_editor.h"
 #include "engine/answers/answers.h"
 #include "engine/answers/jump_action.h"
 #include "engine/engine_context.h"
@@ -81,7 +80,7 @@ std::string askTypedAnswer(EngineContext& ctx) {
   std::string answer;
   while (answer.empty()) {
     placeHardwareCursor(ctx);
-    answer = typeLine(ctx.p, kTypedAnswerChars);
+    answer = readAnswerLine(ctx.p, kTypedAnswerChars);
   }
   ctx.p.display.cursor.visible = false;
   return answer;

@@ -19,6 +19,8 @@ inline void storeCut(std::string& field, std::string_view value, size_t maxChars
 }
 
 inline constexpr size_t kLineChars = 150;
+inline constexpr size_t kQuestionNameChars = 50;
+inline constexpr size_t kAnswerLineChars = 78;
 inline constexpr size_t kFileNameChars = 80;
 inline constexpr size_t kTitleChars = 150;
 inline constexpr size_t kTextVariableChars = 40;
@@ -113,6 +115,12 @@ struct EngineState {
   uint8_t jumpBackDepth = 0;
   std::string dosCommand;   // up to kDosCommandChars
   std::string toolBarKeys;  // up to kToolBarKeysChars
+
+  // Questions of the script, kept for the whole run: "#QM,L" and "#QM,C" use
+  // the name of the last "#QM,A", in whatever chapter it was given.
+  std::string questionName;   // up to kQuestionNameChars
+  std::string learnerAnswer;  // up to kAnswerLineChars
+  std::string modelAnswer;    // up to kAnswerLineChars
 };
 
 }  // namespace lp

@@ -4,6 +4,7 @@
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
 #include "features/chapter_menu/chapter_menu.h"
+#include "platform/platform.h"
 
 namespace lp {
 
@@ -14,8 +15,14 @@ void runLesson(EngineContext& ctx) {
   s.menuLoaded = false;
   s.stopChapter = false;
   s.endOfChapter = false;
+  ctx.p.failure = {};
   runChapter(ctx);
-  if (s.menuLoaded) showChapterMenu(ctx);
+  if (s.menuLoaded) {
+    // The lesson has started: a chapter missing later is no failure of the start.
+    ctx.p.failure = {};
+    showChapterMenu(ctx);
+    ctx.p.failure = {};
+  }
   s.hyperButtons.clear();
   s.hyperButtons.shrink_to_fit();
   s.hyperButtonCount = 0;

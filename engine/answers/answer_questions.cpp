@@ -12,7 +12,6 @@
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
-#include "platform/toolkit/line_input.h"
 
 namespace lp {
 
@@ -81,7 +80,7 @@ std::string askTypedAnswer(EngineContext& ctx) {
   std::string answer;
   while (answer.empty()) {
     placeHardwareCursor(ctx);
-    answer = readLine(ctx.p, kTypedAnswerChars);
+    answer = readAnswerLine(ctx.p, kTypedAnswerChars);
   }
   ctx.p.display.cursor.visible = false;
   return answer;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/state/engine_state.h"
+#include "features/feature_commands.h"
 #include "features/screen_shows/screen_shows.h"
 #include "platform/clock.h"
 #include "platform/platform.h"

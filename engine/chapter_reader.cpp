@@ -9,6 +9,7 @@
 #include "common/message_box.h"
 #include "engine/chapter_scramble.h"
 #include "engine/engine_context.h"
+#include "engine/scramble_recovery.h"
 #include "engine/state/engine_state.h"
 #include "platform/platform.h"
 
@@ -37,6 +38,19 @@ void startChapterText(EngineContext& ctx) {
   s.pageCount = 0;
   s.hyperButtonCount = 0;
   if (s.scrambledChapter) readChapterLine(ctx);  // the signature line
+}
+
+// The offsets of a scrambled chapter: the ones given on the command line, or
+// else the ones its bytes show, traced when they are not our own.
+ScrambleOffsets chooseScrambleOffsets(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  if (s.givenScrambleOffsets) return *s.givenScrambleOffsets;
+  const RecoveredOffsets found = recoverScrambleOffsets(s.chapter.bytes);
+  if (found.recovered) {
+    ctx.p.trace.line("scramble " + std::to_string(found.offsets.odd) + "," +
+                     std::to_string(found.offsets.even));
+  }
+  return found.offsets;
 }
 
 }  // namespace
@@ -74,12 +88,15 @@ void checkChapterSignature(EngineContext& ctx) {
   s.chapter.lines = ChapterLines(s.chapter.bytes);
   s.chapter.loaded = true;
   s.chapter.open = false;
+  s.chapter.offsets = kDefaultScrambleOffsets;
   switch (classifyChapterSignature(s.chapter.bytes)) {
     case ChapterSignature::OlderScrambled:
       s.scrambledChapter = true;
+      s.chapter.offsets = chooseScrambleOffsets(ctx);
       break;
     case ChapterSignature::NewerScrambled:
       s.scrambledChapter = true;
+      s.chapter.offsets = chooseScrambleOffsets(ctx);
       s.extendedCommands = true;
       s.advancedCommands = true;
       break;
@@ -108,7 +125,7 @@ void readChapterLine(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.chapter.lines.readLine(s.currentLine);
   if (s.chapter.lines.atEnd()) s.endOfChapter = true;
-  if (s.scrambledChapter) descrambleLine(s.currentLine);
+  if (s.scrambledChapter) descrambleLine(s.currentLine, s.chapter.offsets);
 }
 
 void rewindToPreviousPage(EngineContext& ctx) {

@@ -13,13 +13,15 @@
 #include "engine/state/engine_state.h"
 #include "features/chapter_menu/chapter_menu.h"
 #include "media/voice_state.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/toolkit/fast_write.h"
 
 namespace lp {
 
-int runProgram(Platform& p, std::span<const std::string> programArgs, std::string_view selfPath,
+int runProgram(Platform& p, const PlatformOptions& options, std::string_view selfPath,
                uint8_t startAttr) {
+  const std::span<const std::string> programArgs = options.programArgs;
   EngineState state;
   LessonSettings settings;
   VoiceState voice;
@@ -30,6 +32,10 @@ int runProgram(Platform& p, std::span<const std::string> programArgs, std::strin
 
   // Only a capital "/S" counts.
   if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;
+  if (options.scrambleOffsets) {
+    state.givenScrambleOffsets =
+        ScrambleOffsets{options.scrambleOffsets->first, options.scrambleOffsets->second};
+  }
 
   warnIfProgramModified(p, selfPath);
 

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/chapter_lines.h"
+#include "engine/chapter_scramble.h"
 
 namespace lp {
 
@@ -57,6 +59,8 @@ struct OpenChapter {
   ChapterLines lines;
   bool loaded = false;  // the bytes of chapterFileName are here
   bool open = false;    // the text reader is open on them
+  // Decided once when the file is opened, kept for every restart and Back.
+  ScrambleOffsets offsets;
 };
 
 struct EngineState {
@@ -76,6 +80,9 @@ struct EngineState {
   std::string menuCommand;  // up to kMenuCommandChars
   bool menuCommandPending = false;
   bool filesBesideConfig = false;
+  // Offsets given on the command line; without them a scrambled chapter's
+  // offsets are found from the file.
+  std::optional<ScrambleOffsets> givenScrambleOffsets;
   OpenChapter chapter;
 
   // Screen and text state.

@@ -18,14 +18,15 @@ size_t buttonIndex(MouseButton button) {
 }
 
 // The one rule that keeps a click from being counted twice: a button press
-// read as a key code is delivered, and its release belongs to it. A button
-// still down is claimed (it reads as not held, and its release will not be
-// counted); one let go already gives back the release it left counted.
-void deliverPress(MouseState& m, int code) {
+// read from the key reader is delivered, and its release belongs to it. A
+// button still down is claimed (it reads as not held, and its release will
+// not be counted); one let go already gives back the release it left counted.
+void deliverPress(MouseState& m, const KeyPress& key) {
+  if (key.kind != KeyPress::Kind::Mouse) return;
   MouseButton button = MouseButton::Left;
-  if (code == keys::kLeftButton) {
+  if (key.code == keys::kLeftButton) {
     button = MouseButton::Left;
-  } else if (code == keys::kRightButton) {
+  } else if (key.code == keys::kRightButton) {
     button = MouseButton::Right;
   } else {
     return;
@@ -39,11 +40,11 @@ void deliverPress(MouseState& m, int code) {
   }
 }
 
-int takeKey(InputState& in) {
-  const int code = in.keys.front();
+KeyPress takeKey(InputState& in) {
+  const KeyPress key = in.keys.front();
   in.keys.pop_front();
-  deliverPress(in.mouse, code);
-  return code;
+  deliverPress(in.mouse, key);
+  return key;
 }
 
 void takeEvent(Platform& p, const InputEvent& e) {
@@ -51,7 +52,13 @@ void takeEvent(Platform& p, const InputEvent& e) {
   MouseState& m = in.mouse;
   switch (e.kind) {
     case InputEvent::Kind::Key:
-      if (e.code >= 0 && e.code <= 255) in.keys.push_back(e.code);
+      if (e.code >= 0 && e.code <= 255) {
+        in.keys.push_back(
+            {e.code < 128 ? KeyPress::Kind::Typed : KeyPress::Kind::Extended, e.code});
+      }
+      return;
+    case InputEvent::Kind::Char:
+      if (e.code > 0 && e.code <= 255) in.keys.push_back({KeyPress::Kind::Typed, e.code});
       return;
     case InputEvent::Kind::Break:
       throw Termination{Termination::Kind::Break, 255};
@@ -70,13 +77,16 @@ void takeEvent(Platform& p, const InputEvent& e) {
   if (b >= m.held.size()) return;
   switch (e.kind) {
     case InputEvent::Kind::MouseMove:
-      if (keys::isMouseMovement(e.code)) in.keys.push_back(e.code);
+      if (keys::isMouseMovement(e.code)) in.keys.push_back({KeyPress::Kind::Mouse, e.code});
       break;
     case InputEvent::Kind::MouseDown:
       m.held[b] = true;
       m.claimed[b] = false;
-      if (e.button == MouseButton::Left) in.keys.push_back(keys::kLeftButton);
-      if (e.button == MouseButton::Right) in.keys.push_back(keys::kRightButton);
+      if (e.button == MouseButton::Left)
+        in.keys.push_back({KeyPress::Kind::Mouse, keys::kLeftButton});
+      if (e.button == MouseButton::Right) {
+        in.keys.push_back({KeyPress::Kind::Mouse, keys::kRightButton});
+      }
       break;
     case InputEvent::Kind::MouseUp:
       if (m.claimed[b]) {
@@ -108,16 +118,26 @@ bool keyPressed(Platform& p) {
   return true;
 }
 
-int readKey(Platform& p) {
+KeyPress readKeyPress(Platform& p) {
   while (p.input.keys.empty()) pumpInput(p, std::nullopt);
   return takeKey(p.input);
+}
+
+int readKey(Platform& p) {
+  return readKeyPress(p).code;
+}
+
+void dropMouseMovement(Platform& p) {
+  std::erase_if(p.input.keys, [](const KeyPress& k) {
+    return k.kind == KeyPress::Kind::Mouse && keys::isMouseMovement(k.code);
+  });
 }
 
 std::optional<int> readKeyUntil(Platform& p, int64_t deadlineMs) {
   while (p.input.keys.empty()) {
     if (!pumpInput(p, deadlineMs)) return std::nullopt;
   }
-  return takeKey(p.input);
+  return takeKey(p.input).code;
 }
 
 void flushKeys(Platform& p) {
@@ -138,10 +158,10 @@ MouseButtons mouseButtons(Platform& p) {
 
 void takeButtonPresses(Platform& p) {
   InputState& in = p.input;
-  std::erase_if(in.keys, [&](int code) {
-    if (code != keys::kLeftButton && code != keys::kRightButton) return false;
-    deliverPress(in.mouse, code);
-    return true;
+  std::erase_if(in.keys, [&](const KeyPress& key) {
+    const bool button = key.kind == KeyPress::Kind::Mouse && !keys::isMouseMovement(key.code);
+    if (button) deliverPress(in.mouse, key);
+    return button;
   });
   for (size_t b = 0; b < in.mouse.held.size(); ++b) {
     if (!in.mouse.held[b]) continue;

@@ -34,7 +34,7 @@ bool buttonSeen(const Platform& p) {
 void pauseUntil(Platform& p, int64_t untilMs) {
   for (;;) {
     // Mouse movement reaches the key reader only while it waits for a key.
-    std::erase_if(p.input.keys, keys::isMouseMovement);
+    dropMouseMovement(p);
     if (!p.input.keys.empty() || buttonSeen(p)) {
       if (nowMs(p) < untilMs) {
         presentScreen(p);
@@ -54,7 +54,7 @@ void waitForKeyOrTimeout(Platform& p, int timeoutMs) {
   const int64_t startMs = nowMs(p);
   for (int counter = 1; counter < steps; ++counter) {
     pauseUntil(p, startMs + static_cast<int64_t>(counter) * kPauseMs);
-    std::erase_if(p.input.keys, keys::isMouseMovement);
+    dropMouseMovement(p);
     const bool button = p.input.mouse.present && buttonSeen(p);
     const bool key = !p.input.keys.empty();
     if (key) readKey(p);

@@ -35,8 +35,8 @@ void runQuestionCommand(EngineContext& ctx) {
       runScriptQuestion(ctx);
       break;
     case 'R':
-      if (!s.advancedCommands) break;
-      break;  // files and the printer: not played yet
+      if (s.advancedCommands) runNotesCommand(ctx);
+      break;
     default:  // "M", "T": not played yet
       break;
   }

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/screen/display.h"
 #include "platform/sound/speaker.h"
+#include "platform/termination.h"
 #include "platform/trace.h"
 
 namespace lp {
@@ -31,6 +32,7 @@ struct Platform {
   ProgramRuns programs;
   PrinterState printer;
   Random random;
+  FailureReport failure;  // set when the run is ending because its start failed
 };
 
 // Shows the physical screen and the hardware cursor through the front end.

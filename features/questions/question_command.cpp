@@ -83,15 +83,9 @@ void runQuestionCommand(EngineContext& ctx) {
       runQuizOrTest(ctx);
       break;
     case 'R':
-<<<<<<< HEAD
       if (s.advancedCommands) runNotesCommand(ctx);
       break;
-    default:  // "M", "T": not played yet
-=======
-      if (!s.advancedCommands) break;
-      break;  // text files and the printer: not played yet
     default:
->>>>>>> main
       break;
   }
   // Nothing of the line is left for the dispatcher, unless a branch asked for

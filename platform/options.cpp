@@ -23,6 +23,7 @@ enum class OptionId {
   NoSound,
   AudioOut,
   VoiceDriver,
+  NoPrograms,
   Help,
   Version,
 };
@@ -55,6 +56,8 @@ constexpr OptionInfo kOptions[] = {
      "everything played is also rendered into FILE, a WAV file"},
     {"--voice-driver", OptionId::VoiceDriver, "CMD",
      "the outside voice driver: CMD is run with the driver's arguments"},
+    {"--no-programs", OptionId::NoPrograms, "",
+     "lesson commands that would run a program or command line run nothing"},
     {"--help", OptionId::Help, "", "show this help and exit"},
     {"--version", OptionId::Version, "", "show the version and exit"},
 };
@@ -117,6 +120,9 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::VoiceDriver:
       o.voiceDriver = value;
+      break;
+    case OptionId::NoPrograms:
+      o.noPrograms = true;
       break;
     case OptionId::Help:
       o.help = true;

@@ -25,6 +25,7 @@ struct PlatformOptions {
   bool noSound = false;
   std::optional<std::string> audioOut;
   std::optional<std::string> voiceDriver;
+  bool noPrograms = false;  // lesson commands run no program or command line
   bool help = false;
   bool version = false;
   std::vector<std::string> programArgs;  // the program's own arguments, in order

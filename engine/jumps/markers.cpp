@@ -124,7 +124,10 @@ void startResume(EngineContext& ctx, std::string_view argument) {
 
 void writeReturnMarkerFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  if (!isUsableFileName(ctx.p, s.subroutineFile)) {
+  // The lesson-folder check comes first: the usable-name check itself
+  // creates the file for a moment.
+  if (!isWritableLessonFile(ctx.p, s.subroutineFile) ||
+      !isUsableFileName(ctx.p, s.subroutineFile)) {
     s.stopChapter = true;
     return;
   }
@@ -137,9 +140,12 @@ void writeReturnMarkerFile(EngineContext& ctx) {
 void clearReturnMarkerFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.returnMarker.clear();
-  if (!s.subroutineFile.empty() && fileExists(ctx.p, s.subroutineFile)) {
-    removeFile(ctx.p.files, s.subroutineFile);
+  if (s.subroutineFile.empty() || !fileExists(ctx.p, s.subroutineFile)) return;
+  if (!isWritableLessonFile(ctx.p, s.subroutineFile)) {
+    s.stopChapter = true;
+    return;
   }
+  removeFile(ctx.p.files, s.subroutineFile);
 }
 
 void quitChapter(EngineContext& ctx) {

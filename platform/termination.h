@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lp {
 
@@ -18,6 +19,7 @@ struct Termination {
   int exitCode = 0;          // the run-time error code (2 file not found, 100 read error, ...)
   uint16_t locationSeg = 0;  // where it happened, or zero when not known
   uint16_t locationOfs = 0;
+  std::string message{};  // shown in the message box before the error screen, when not empty
 };
 
 }  // namespace lp

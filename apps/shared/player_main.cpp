@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "common/dos_command.h"
@@ -23,6 +24,7 @@ constexpr int kRunTimeErrorExit = 1;
 constexpr int kOptionErrorExit = 2;
 constexpr int kEndOfInputExit = 3;
 constexpr int kBreakExit = 255;
+constexpr int kNotEnoughMemory = 8;
 
 int exitCodeOf(const Termination& t) {
   switch (t.kind) {
@@ -46,9 +48,13 @@ int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
     return exitCodeOf(t);
   const int code = t.kind == Termination::Kind::Break ? kBreakExit : t.exitCode;
   try {
+    if (!t.message.empty()) showMessage(p, t.message);
     errorScreen(p, code, t.locationSeg, t.locationOfs, startAttr);
   } catch (const Termination& again) {
     return exitCodeOf(again);
+  } catch (const std::bad_alloc&) {
+    // Not even the screen could be drawn: the terminal is still given back.
+    return kRunTimeErrorExit;
   }
   return exitCodeOf(t);
 }
@@ -127,6 +133,10 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
     exitCode = body(run);
   } catch (const Termination& t) {
     exitCode = endEarly(p, t, run.startAttr);
+  } catch (const std::bad_alloc&) {
+    // Memory that runs out anywhere ends as DOS reported it: error 8.
+    exitCode =
+        endEarly(p, Termination{Termination::Kind::RunTimeError, kNotEnoughMemory}, run.startAttr);
   }
   // The exit order: the error screen above, then what a swapping run left
   // open, then the trace's last line and the terminal given back.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/termination.h"
 #include "platform/text/cp437.h"
 
 namespace fs = std::filesystem;
@@ -24,6 +25,16 @@ constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
 constexpr int kReadError = 100;
 constexpr int kWriteError = 101;
+constexpr int kNotEnoughMemory = 8;
+
+[[noreturn]] void refuseTooLarge(std::string_view dosName) {
+  Termination t;
+  t.kind = Termination::Kind::RunTimeError;
+  t.exitCode = kNotEnoughMemory;
+  t.message = "The file " + std::string(dosName) + " is larger than " +
+              std::to_string(kLargestLessonFileBytes >> 20) + " MB.";
+  throw t;
+}
 
 bool isSeparator(char c) {
   return c == '\\' || c == '/';
@@ -251,8 +262,10 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     result.dosError = kAccessDenied;
     return result;
   }
+  // Checked before reading, and again as it is read, for a file that grows meanwhile.
+  bool tooLarge = static_cast<uint64_t>(info.st_size) > kLargestLessonFileBytes;
   uint8_t buffer[65536];
-  for (;;) {
+  while (!tooLarge) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -262,8 +275,10 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     }
     if (n == 0) break;
     result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+    tooLarge = result.bytes.size() > kLargestLessonFileBytes;
   }
   ::close(fd);
+  if (tooLarge) refuseTooLarge(dosName);
   return result;
 }
 

@@ -222,6 +222,41 @@ TEST(LessonplayJumps, ClearingAResumeFileOutsideTheLessonsFoldersIsRefused) {
   EXPECT_EQ(r.exitCode, 0);
 }
 
+// Jumps and chains without end never wait for input; the break still ends
+// them, between two lines, on the break screen.
+TEST(LessonplayJumps, ABreakEndsALessonThatLoopsWithoutEnd) {
+  const struct {
+    const char* start;
+    const char* other;  // OTHER.chp, when the loop goes through it
+  } cases[] = {
+      {"@Jloop\nA\n#JJ,loop", nullptr},    {"A\n#JF,START", nullptr},
+      {"A\n#JF,OTHER", "B\n#JF,START"},    {"@Pstep\nA\n#JP", nullptr},
+      {"@Jtop\nA\n#JL,top,back", nullptr},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    lesson.config();
+    lesson.chapter("START.chp", c.start);
+    if (c.other != nullptr) lesson.chapter("OTHER.chp", c.other);
+    const RunResult r = lesson.run("Ctrl-Break snap Enter");
+    EXPECT_EQ(r.exitCode, 255) << c.start;
+    ASSERT_EQ(r.snapshots.size(), 1u) << c.start;
+    EXPECT_NE(r.snapshots[0].row(12).find("BREAK KEY PRESSED"), std::string::npos) << c.start;
+    EXPECT_TRUE(traceHasLine(r, "error 255")) << c.start;
+  }
+}
+
+// The break is taken before the next line, not at the next wait: "B" is never written.
+TEST(LessonplayJumps, ABreakReachesTheLessonBeforeItsNextLine) {
+  Lesson lesson;
+  const RunResult r = lesson.play("A\n#D0\nB", "\"x\" Ctrl-Break snap Enter");
+  ASSERT_EQ(r.snapshots.size(), 1u);
+  EXPECT_EQ(r.snapshots[0].text(1, 1, 1), "A");
+  EXPECT_EQ(r.snapshots[0].text(1, 2, 1), " ");
+  EXPECT_NE(r.snapshots[0].row(12).find("BREAK KEY PRESSED"), std::string::npos);
+  EXPECT_EQ(r.exitCode, 255);
+}
+
 TEST(LessonplayJumps, WritingTheResumeFileNeedsAFileNamedFirst) {
   Lesson lesson;
   const RunResult r = lesson.play("@Pstep\n#JX\nA");

@@ -2,6 +2,7 @@
 #include "engine/chapter_reader.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/error_screen.h"
@@ -9,6 +10,7 @@
 #include "common/message_box.h"
 #include "engine/chapter_scramble.h"
 #include "engine/engine_context.h"
+#include "engine/scramble_recovery.h"
 #include "engine/state/engine_state.h"
 #include "platform/platform.h"
 
@@ -25,7 +27,7 @@ bool startsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, 4>& si
 // program with the system's error code.
 std::vector<uint8_t> readChapterBytes(EngineContext& ctx) {
   FileBytes file = readWholeFile(ctx.p.files, ctx.state.chapterFileName);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, ctx.state.chapterFileName);
   return std::move(file.bytes);
 }
 
@@ -39,6 +41,19 @@ void startChapterText(EngineContext& ctx) {
   if (s.scrambledChapter) readChapterLine(ctx);  // the signature line
 }
 
+// The offsets of a scrambled chapter: the ones given on the command line, or
+// else the ones its bytes show, traced when they are not our own.
+ScrambleOffsets chooseScrambleOffsets(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  if (s.givenScrambleOffsets) return *s.givenScrambleOffsets;
+  const RecoveredOffsets found = recoverScrambleOffsets(s.chapter.bytes);
+  if (found.recovered) {
+    ctx.p.trace.line("scramble " + std::to_string(found.offsets.odd) + "," +
+                     std::to_string(found.offsets.even));
+  }
+  return found.offsets;
+}
+
 }  // namespace
 
 ChapterSignature classifyChapterSignature(std::span<const uint8_t> bytes) {
@@ -48,16 +63,39 @@ ChapterSignature classifyChapterSignature(std::span<const uint8_t> bytes) {
   return ChapterSignature::Plain;
 }
 
+namespace {
+
+// The chapter file's full name: NAME with the first extension that exists.
+std::optional<std::string> existingChapterFile(Platform& p, const std::string& name) {
+  for (const char* ext : {".bin", ".chp"}) {
+    if (fileExists(p, name + ext)) return name + ext;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void findChapterFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  for (const char* ext : {".bin", ".chp"}) {
-    const std::string candidate = s.chapterFileName + ext;
-    if (fileExists(ctx.p, candidate)) {
-      storeCut(s.chapterFileName, candidate, kFileNameChars);
-      return;
-    }
+  if (const std::optional<std::string> found = existingChapterFile(ctx.p, s.chapterFileName)) {
+    storeCut(s.chapterFileName, *found, kFileNameChars);
+    return;
   }
-  showMessage(ctx.p, "I cannot find the file " + s.chapterFileName);
+  // A lesson started from another folder without "/S" finds its chapters
+  // beside the configuration: say so, since the learner can mend it.
+  const bool besideConfig =
+      !s.filesBesideConfig && !ctx.args.empty() && !configDirPrefix(ctx.args.front()).empty() &&
+      existingChapterFile(ctx.p, configDirPrefix(ctx.args.front()) + s.chapterFileName);
+  if (besideConfig) {
+    showMessage(ctx.p, "I cannot find the file " + s.chapterFileName +
+                           "; /S plays the lesson from its folder");
+    ctx.p.failure = {s.chapterFileName,
+                     "not found here, but beside the configuration: /S plays the lesson from "
+                     "its own folder"};
+  } else {
+    showMessage(ctx.p, "I cannot find the file " + s.chapterFileName);
+    ctx.p.failure = {s.chapterFileName, "not found"};
+  }
   s.stopChapter = true;
 }
 
@@ -74,18 +112,22 @@ void checkChapterSignature(EngineContext& ctx) {
   s.chapter.lines = ChapterLines(s.chapter.bytes);
   s.chapter.loaded = true;
   s.chapter.open = false;
+  s.chapter.offsets = kDefaultScrambleOffsets;
   switch (classifyChapterSignature(s.chapter.bytes)) {
     case ChapterSignature::OlderScrambled:
       s.scrambledChapter = true;
+      s.chapter.offsets = chooseScrambleOffsets(ctx);
       break;
     case ChapterSignature::NewerScrambled:
       s.scrambledChapter = true;
+      s.chapter.offsets = chooseScrambleOffsets(ctx);
       s.extendedCommands = true;
       s.advancedCommands = true;
       break;
     case ChapterSignature::OldFormat:
       s.chapter = OpenChapter{};
       showMessage(ctx.p, "This file structure is no longer supported. Please convert.");
+      ctx.p.failure = {s.chapterFileName, "a chapter of an older structure (convert it)"};
       s.stopChapter = true;
       break;
     case ChapterSignature::Plain:
@@ -108,7 +150,7 @@ void readChapterLine(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.chapter.lines.readLine(s.currentLine);
   if (s.chapter.lines.atEnd()) s.endOfChapter = true;
-  if (s.scrambledChapter) descrambleLine(s.currentLine);
+  if (s.scrambledChapter) descrambleLine(s.currentLine, s.chapter.offsets);
 }
 
 void rewindToPreviousPage(EngineContext& ctx) {

@@ -1,5 +1,6 @@
-// The command-line options of both players. Options come first; the first
-// argument that is not an option (or everything after "--") is the program's own.
+// The command-line options of both players. Options may stand anywhere
+// before "--"; the arguments that are not options (and everything after
+// "--") are the program's own.
 #include "platform/options.h"
 
 #include <cctype>
@@ -24,6 +25,7 @@ enum class OptionId {
   AudioOut,
   VoiceDriver,
   NoPrograms,
+  ScrambleOffsets,
   Help,
   Version,
 };
@@ -58,6 +60,8 @@ constexpr OptionInfo kOptions[] = {
      "the outside voice driver: CMD is run with the driver's arguments"},
     {"--no-programs", OptionId::NoPrograms, "",
      "lesson commands that would run a program or command line run nothing"},
+    {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
+     "descramble chapters with these offsets (0-255) instead of finding them"},
     {"--help", OptionId::Help, "", "show this help and exit"},
     {"--version", OptionId::Version, "", "show the version and exit"},
 };
@@ -124,6 +128,11 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
     case OptionId::NoPrograms:
       o.noPrograms = true;
       break;
+    case OptionId::ScrambleOffsets:
+      o.scrambleOffsets = parseScrambleOffsets(value);
+      if (!o.scrambleOffsets)
+        return "--scramble-offsets takes ODD,EVEN (two numbers 0 to 255), not \"" + value + "\"";
+      break;
     case OptionId::Help:
       o.help = true;
       break;
@@ -136,24 +145,50 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
 
 }  // namespace
 
+std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view text) {
+  const auto number = [](std::string_view digits) -> std::optional<uint8_t> {
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    unsigned value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 255) return std::nullopt;
+    return static_cast<uint8_t>(value);
+  };
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto odd = number(text.substr(0, comma));
+  const auto even = number(text.substr(comma + 1));
+  if (!odd || !even) return std::nullopt;
+  return std::make_pair(*odd, *even);
+}
+
 OptionsResult parseOptions(std::span<const std::string> args) {
   OptionsResult result;
   PlatformOptions& o = result.options;
   size_t i = 0;
+  int optionCount = 0;
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") {
       ++i;
       break;
     }
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) break;  // the program's own arguments
-
+    // The DOS-style arguments ("/S", "/LN") and the file names are the
+    // program's own; an option may stand before, between or after them.
+    if (arg.size() < 2 || arg[0] != '-') {
+      o.programArgs.push_back(arg);
+      continue;
+    }
+    ++optionCount;
     std::string_view name = arg;
     std::optional<std::string> inlineValue;
     if (const size_t eq = arg.find('='); eq != std::string::npos) {
       name = std::string_view(arg).substr(0, eq);
       inlineValue = arg.substr(eq + 1);
     }
+    if (name == "-h") name = "--help";
     const OptionInfo* info = findOption(name);
     if (info == nullptr) {
       result.error = "unknown option " + std::string(name) + " (see --help)";
@@ -183,23 +218,44 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     result.error = "--keys and --keys-file cannot both be given";
     return result;
   }
-  o.programArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  o.programArgs.insert(o.programArgs.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.end());
+  if ((o.help || o.version) && (optionCount > 1 || !o.programArgs.empty())) {
+    result.error = std::string(o.help ? "--help" : "--version") + " takes no other arguments";
+  }
   return result;
 }
 
 std::string optionsHelp(std::string_view program, std::string_view programArgs) {
   std::string text = "Usage: " + std::string(program) + " [OPTIONS] [--] " +
-                     std::string(programArgs) + "\n\nOptions:\n";
-  constexpr size_t kColumn = 28;
+                     std::string(programArgs) +
+                     "\n\nOptions may stand anywhere before \"--\".\n\nOptions:\n";
+  constexpr size_t kColumn = 26;
+  constexpr size_t kWidth = 79;
   for (const OptionInfo& info : kOptions) {
     std::string left = "  " + std::string(info.name);
+    if (info.id == OptionId::Help) left = "  -h, --help";
     if (!info.valueName.empty()) left += " " + std::string(info.valueName);
-    if (left.size() + 2 > kColumn) {
-      left += "  ";
-    } else {
-      left.resize(kColumn, ' ');
+    // The meaning wrapped at word ends, every line within the width.
+    std::string line = left.size() + 2 > kColumn ? left + "\n" + std::string(kColumn, ' ')
+                                                 : left + std::string(kColumn - left.size(), ' ');
+    size_t lineStart = line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1;
+    std::string_view rest = info.meaning;
+    bool first = true;
+    while (!rest.empty()) {
+      const size_t space = rest.find(' ');
+      const std::string_view word = rest.substr(0, space);
+      if (!first && line.size() - lineStart + 1 + word.size() > kWidth) {
+        line += "\n" + std::string(kColumn, ' ');
+        lineStart = line.size() - kColumn;
+      } else if (!first) {
+        line += ' ';
+      }
+      line += word;
+      first = false;
+      rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
     }
-    text += left + std::string(info.meaning) + "\n";
+    text += line + "\n";
   }
   return text;
 }

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/chapter_lines.h"
+#include "engine/chapter_scramble.h"
 
 namespace lp {
 
@@ -19,6 +21,8 @@ inline void storeCut(std::string& field, std::string_view value, size_t maxChars
 }
 
 inline constexpr size_t kLineChars = 150;
+inline constexpr size_t kQuestionNameChars = 50;
+inline constexpr size_t kAnswerLineChars = 78;
 inline constexpr size_t kFileNameChars = 80;
 inline constexpr size_t kTitleChars = 150;
 inline constexpr size_t kTextVariableChars = 40;
@@ -55,6 +59,8 @@ struct OpenChapter {
   ChapterLines lines;
   bool loaded = false;  // the bytes of chapterFileName are here
   bool open = false;    // the text reader is open on them
+  // Decided once when the file is opened, kept for every restart and Back.
+  ScrambleOffsets offsets;
 };
 
 struct EngineState {
@@ -74,6 +80,9 @@ struct EngineState {
   std::string menuCommand;  // up to kMenuCommandChars
   bool menuCommandPending = false;
   bool filesBesideConfig = false;
+  // Offsets given on the command line; without them a scrambled chapter's
+  // offsets are found from the file.
+  std::optional<ScrambleOffsets> givenScrambleOffsets;
   OpenChapter chapter;
 
   // Screen and text state.
@@ -113,6 +122,12 @@ struct EngineState {
   uint8_t jumpBackDepth = 0;
   std::string dosCommand;   // up to kDosCommandChars
   std::string toolBarKeys;  // up to kToolBarKeysChars
+
+  // Questions of the script, kept for the whole run: "#QM,L" and "#QM,C" use
+  // the name of the last "#QM,A", in whatever chapter it was given.
+  std::string questionName;   // up to kQuestionNameChars
+  std::string learnerAnswer;  // up to kAnswerLineChars
+  std::string modelAnswer;    // up to kAnswerLineChars
 };
 
 }  // namespace lp

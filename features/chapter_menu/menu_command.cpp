@@ -7,11 +7,11 @@
 #include "common/file_checks.h"
 #include "common/message_box.h"
 #include "engine/chapter_reader.h"
-#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
 #include "engine/state/engine_state.h"
 #include "features/chapter_menu/chapter_menu.h"
 #include "features/chapter_menu/menu_file.h"
+#include "features/feature_commands.h"
 #include "platform/platform.h"
 
 namespace lp {
@@ -48,7 +48,7 @@ bool loadMenu(EngineContext& ctx) {
     return false;
   }
   const FileBytes file = readWholeFile(p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, name);
   MenuParse parse = parseMenuFile(file.bytes);
   switch (parse.status) {
     case MenuStatus::OldFormat:
@@ -63,7 +63,7 @@ bool loadMenu(EngineContext& ctx) {
       return false;
     case MenuStatus::TooShort:
       // The block read of the entries fails, as it would on a damaged disk.
-      raiseRunTimeError(kReadError);
+      raiseFileError(kReadError, name, readPastEnd(file.bytes.size()));
     case MenuStatus::Ok:
       break;
   }

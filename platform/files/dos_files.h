@@ -29,6 +29,8 @@ std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view d
 
 // A directory search that admits every attribute finds the name.
 bool dosFileExists(const DosFiles& files, std::string_view dosName);
+// The name resolves to an existing directory.
+bool dosIsDirectory(const DosFiles& files, std::string_view dosName);
 
 // No real lesson file comes near this size; a larger one is refused before it
 // is read, so that a damaged or hostile disk cannot make the player take all

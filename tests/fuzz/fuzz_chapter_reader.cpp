@@ -13,6 +13,8 @@
 #include "apps/lessonplay/run_program.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_scramble.h"
+#include "engine/scramble_recovery.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/termination.h"
 #include "tests/support/fake_front_end.h"
@@ -41,8 +43,10 @@ void readAllLines(std::span<const uint8_t> bytes) {
 // music, voice set-up, include or menu files, questions or screen files, so
 // that fuzzed bytes never reach the machine. Jumps and chains are played (the
 // resume file stays in the lesson's folder), and so are "#U" and "#Z", which
-// the play refuses to run. Each line is judged both as read and descrambled.
+// the play refuses to run. Each line is judged both as read and descrambled
+// with the offsets the player would find from the bytes.
 bool staysInsidePlayer(std::span<const uint8_t> bytes) {
+  const lp::ScrambleOffsets offsets = lp::recoverScrambleOffsets(bytes).offsets;
   constexpr std::string_view kSafeCommands = "ABCDEFHJLNORTUWXYZ";
   const auto safe = [&](const std::string& line) {
     if (line.starts_with("{")) return false;
@@ -54,7 +58,7 @@ bool staysInsidePlayer(std::span<const uint8_t> bytes) {
   while (!lines.atEnd()) {
     lines.readLine(line);
     if (!safe(line)) return false;
-    lp::descrambleLine(line);
+    lp::descrambleLine(line, offsets);
     if (!safe(line)) return false;
   }
   return true;
@@ -88,9 +92,10 @@ void playAsChapter(std::span<const uint8_t> bytes) {
   lp::Trace trace;
   lp::Platform p(frontEnd, trace);
   p.programs.refuseCommandLines = true;
-  const std::vector<std::string> args = {"FUZZ.CNF"};
+  lp::PlatformOptions options;
+  options.programArgs = {"FUZZ.CNF"};
   try {
-    (void)lp::runProgram(p, args, "", p.display.textAttr);
+    (void)lp::runProgram(p, options, "", p.display.textAttr);
   } catch (const lp::Termination&) {
     // the end of the input, the break, or a run-time error: all expected here
   }

@@ -105,7 +105,7 @@ TEST(MediaCommand, RefusedDosKindsRunNothingAndEndAsACommandThatEndedAtOnce) {
     test::MediaRig rig;
     rig.p().programs.refuseCommandLines = true;
     rig.p().display.cursor.visible = true;
-    rig.p().input.keys.push_back('a');
+    rig.p().input.keys.push_back({KeyPress::Kind::Typed, 'a'});
     rig.run(media);
     EXPECT_EQ(rig.traceLines(), Lines{"refused touch made.txt"}) << media;
     EXPECT_FALSE(std::filesystem::exists(rig.dir.path("made.txt"))) << media;

@@ -171,11 +171,11 @@ TEST(Options, TheReadmeTableHasEveryOption) {
 // A player killed with SIGKILL cannot put the terminal back: the README says what to type.
 TEST(Options, TheReadmeTroubleshootingSaysHowToGetTheTerminalBack) {
   const std::string readme = readmeText();
-  const size_t section = readme.find("\n## Troubleshooting\n");
+  const size_t section = readme.find("# Troubleshooting\n");
   ASSERT_NE(section, std::string::npos);
-  const std::string text = readme.substr(section, readme.find("\n## ", section + 1) - section);
+  const std::string text = readme.substr(section, readme.find("\n#", section + 1) - section);
   EXPECT_NE(text.find("SIGKILL"), std::string::npos);
-  EXPECT_NE(text.find("Type `reset`"), std::string::npos);
+  EXPECT_NE(text.find("type `reset`"), std::string::npos);
 }
 
 }  // namespace

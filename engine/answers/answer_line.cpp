@@ -1,12 +1,12 @@
 // The one place a learner's typed answer is read, so that every question
 // asks for it the same way.
+#include "common/field_editor.h"
 #include "engine/answers/answers.h"
-#include "platform/toolkit/line_input.h"
 
 namespace lp {
 
 std::string readAnswerLine(Platform& p, int maxLen) {
-  return readLine(p, maxLen);
+  return typeLine(p, maxLen);
 }
 
 }  // namespace lp

@@ -89,10 +89,13 @@ std::string askTypedAnswer(EngineContext& ctx) {
 int askKeyAnswer(EngineContext& ctx) {
   placeHardwareCursor(ctx);
   ctx.p.display.cursor.visible = true;
-  int key = readKey(ctx.p);
-  while (keys::isMouseMovement(key)) key = readKey(ctx.p);
+  // A typed "é" shares its code with a mouse movement but is a key.
+  KeyPress key = readKeyPress(ctx.p);
+  while (key.kind == KeyPress::Kind::Mouse && keys::isMouseMovement(key.code)) {
+    key = readKeyPress(ctx.p);
+  }
   ctx.p.display.cursor.visible = false;
-  return key;
+  return key.code;
 }
 
 void runAnswerBranch(EngineContext& ctx, bool right) {

@@ -37,7 +37,7 @@ std::optional<PackedScreen> loadStoredScreen(Platform& p, std::string_view scree
     return std::nullopt;
   }
   FileBytes file = readWholeFile(p.files, fileName);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, fileName);
   PackedScreen packed;
   switch (findStoredScreen(file.bytes, wanted, packed)) {
     case ScreenFileStatus::Ok:

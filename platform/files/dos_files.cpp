@@ -264,6 +264,19 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
   return replaceFileWhole(target, bytes);
 }
 
+int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes) {
+  if (dosName.empty()) return kFileNotFound;
+  const fs::path path = resolveForCreate(files, dosName);
+  if (isDirectory(path)) return kAccessDenied;
+  return appendWhole(path, bytes);
+}
+
+bool isRegularFile(const DosFiles& files, std::string_view dosName) {
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  struct stat info {};
+  return path && ::lstat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool createEmptyFile(const DosFiles& files, std::string_view dosName) {
   return writeWholeFile(files, dosName, {}) == 0;
 }

@@ -135,7 +135,7 @@ int replaceFileWhole(const fs::path& path, std::span<const uint8_t> bytes) {
   int error = writeAllBytes(fd, bytes);
   // On the disk before it takes the old file's place: a crash after the
   // rename finds the new bytes, not an empty file.
-  if (error == 0 && ::fsync(fd) != 0) error = dos::kWriteError;
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = dos::kWriteError;
   if (::close(fd) != 0 && error == 0) error = dos::kWriteError;
   if (error == 0 && std::rename(temp.c_str(), target.path.c_str()) != 0) {
     error = dos::errorOf(errno, dos::kAccessDenied);
@@ -146,6 +146,25 @@ int replaceFileWhole(const fs::path& path, std::span<const uint8_t> bytes) {
   }
   syncDirectory(target.path);
   return 0;
+}
+
+int appendWhole(const fs::path& path, std::span<const uint8_t> bytes) {
+  const WriteTarget target = writeTargetOf(path);
+  if (target.dosError != 0) return target.dosError;
+  struct stat before {};
+  const bool existed = ::lstat(target.path.c_str(), &before) == 0;
+  int error = 0;
+  const int fd = openForWriting(target.path, O_APPEND, error);
+  if (fd < 0) return error;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) error = dos::kWriteError;
+  if (error == 0) error = writeAllBytes(fd, bytes);
+  // A file system that cannot flush (EINVAL) has nothing to flush to.
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = dos::kWriteError;
+  if (error != 0 && ::ftruncate(fd, info.st_size) != 0) error = dos::kWriteError;
+  if (::close(fd) != 0 && error == 0) error = dos::kWriteError;
+  if (error != 0 && !existed) ::unlink(target.path.c_str());
+  return error;
 }
 
 }  // namespace lp

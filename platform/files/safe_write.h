@@ -39,4 +39,9 @@ int writeFileInPlace(const std::filesystem::path& path, std::span<const uint8_t>
 // one's permissions. The DOS error, 0 on success (the old file then stands).
 int replaceFileWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// Appends BYTES to PATH's target (created when new), flushed to the disk:
+// whole or not at all, as far as the program can tell. A failed append cuts
+// the file back to its old length, and removes it when it was made for it.
+int appendWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
 }  // namespace lp

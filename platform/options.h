@@ -27,6 +27,8 @@ struct PlatformOptions {
   bool noSound = false;
   std::optional<std::string> audioOut;
   std::optional<std::string> voiceDriver;
+  std::optional<std::string> pngDir;  // every snapshot also as DIR/NNNN.png
+  bool window = false;                // a desktop window instead of the terminal
   // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
   // offsets found from the file.
   std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;

@@ -26,6 +26,7 @@ enum class OptionId {
   VoiceDriver,
   PngDir,
   Window,
+  NoPrograms,
   ScrambleOffsets,
   Help,
   Version,
@@ -62,6 +63,8 @@ constexpr OptionInfo kOptions[] = {
     {"--window", OptionId::Window, "", "play in a desktop window drawn like a VGA text screen"},
     {"--png-dir", OptionId::PngDir, "DIR",
      "every snapshot of the dump is also written as DIR/NNNN.png (720x400)"},
+    {"--no-programs", OptionId::NoPrograms, "",
+     "lesson commands that would run a program or command line run nothing"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
      "descramble chapters with these offsets (0-255) instead of finding them"},
     {"--help", OptionId::Help, "", "show this help and exit"},
@@ -132,6 +135,8 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::Window:
       o.window = true;
+    case OptionId::NoPrograms:
+      o.noPrograms = true;
       break;
     case OptionId::ScrambleOffsets:
       o.scrambleOffsets = parseScrambleOffsets(value);

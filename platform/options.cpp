@@ -135,6 +135,7 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::Window:
       o.window = true;
+      break;
     case OptionId::NoPrograms:
       o.noPrograms = true;
       break;

@@ -29,6 +29,8 @@ namespace {
 // twice as fast: about 1.9 Hz and 3.75 Hz.
 constexpr int64_t kTextBlinkHalfMs = 267;
 constexpr int64_t kCursorBlinkHalfMs = 133;
+// A wait with nothing to blink still looks up once a minute.
+constexpr int64_t kIdleWakeMs = 60000;
 
 // Extended keys without a typed character, as the key reader gives them.
 int extendedCode(SDL_Keycode key, uint16_t mod) {
@@ -105,6 +107,7 @@ class WindowFrontEnd final : public FrontEnd {
     if (screen == screen_ && cursor == cursor_) return;
     screen_ = screen;
     cursor_ = cursor;
+    blinking_ = anyBlinkingCell(screen);
     dirty_ = true;
     drawIfNeeded();
   }
@@ -162,7 +165,10 @@ class WindowFrontEnd final : public FrontEnd {
   }
 
  private:
+  // The next moment the picture changes by itself; far off when nothing on
+  // the screen blinks, so that a wait sleeps until input.
   int64_t nextBlinkChange(int64_t now) const {
+    if (!cursor_.visible && !blinking_) return now + kIdleWakeMs;
     return (now / kCursorBlinkHalfMs + 1) * kCursorBlinkHalfMs;
   }
 
@@ -326,7 +332,7 @@ class WindowFrontEnd final : public FrontEnd {
 
   void drawIfNeeded() {
     const ScreenPhase phase = phaseAt(nowMs());
-    const bool blinkMatters = cursor_.visible || hasBlinkingCell();
+    const bool blinkMatters = cursor_.visible || blinking_;
     if (!dirty_ && (!blinkMatters || (phase.blinkVisible == phase_.blinkVisible &&
                                       phase.cursorVisible == phase_.cursorVisible)))
       return;
@@ -334,9 +340,9 @@ class WindowFrontEnd final : public FrontEnd {
     draw();
   }
 
-  bool hasBlinkingCell() const {
+  static bool anyBlinkingCell(const TextScreen& screen) {
     for (int i = 0; i < kScreenCells; ++i)
-      if (attrBlinks(screen_.bytes[static_cast<size_t>(2 * i + 1)])) return true;
+      if (attrBlinks(screen.bytes[static_cast<size_t>(2 * i + 1)])) return true;
     return false;
   }
 
@@ -377,6 +383,7 @@ class WindowFrontEnd final : public FrontEnd {
   Cursor cursor_;
   ScreenPhase phase_;
   bool dirty_ = true;
+  bool blinking_ = false;
   bool altHeld_ = false;
   bool fullScreen_ = false;
   int pointerCol_ = 0;

@@ -1,11 +1,10 @@
-// Commands of the lesson features still to come ("#A", "#B", "#S"):
+// Commands of the lesson features still to come ("#B", "#S"):
 // the command table admits them under their conditions; they do nothing yet.
 #include "engine/engine_context.h"
 #include "features/feature_commands.h"
 
 namespace lp {
 
-void runDrawingCommand(EngineContext&) {}
 void runBoxCommand(EngineContext&) {}
 void runScreenShowCommand(EngineContext&) {}
 

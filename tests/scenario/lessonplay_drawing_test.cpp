@@ -46,7 +46,7 @@ TEST(LessonplayDrawing, RobotWithItsSpeechBox) {
   EXPECT_EQ(s.text(38, 12, 38), std::string(17, ' ') + "One" + std::string(18, ' '));
   EXPECT_EQ(s.attr(55, 12), 0x30);
   EXPECT_EQ(s.text(38, 15, 21), std::string(17, ' ') + "Four");
-  EXPECT_EQ(s.text(38, 24, 3), "END");  // the text cursor's column stays
+  EXPECT_EQ(s.text(38, 24, 3), "END");     // the text cursor's column stays
   EXPECT_EQ(s.attr(38, 24), kNormalAttr);  // the colours are back after "#A"
 
   Lesson left;
@@ -123,7 +123,7 @@ TEST(LessonplayDrawing, BigLettersAreNineCharactersOfTheFontsDots) {
   EXPECT_EQ(s.attr(1, 9), 0x1F);
   EXPECT_EQ(s.ch(73, 9), 219);  // "R", the ninth character; the tenth has no room
   EXPECT_EQ(s.ch(72, 9), ' ');  // the gap column
-  EXPECT_EQ(s.ch(2, 1), 205);  // the title rows stay
+  EXPECT_EQ(s.ch(2, 1), 205);   // the title rows stay
   EXPECT_EQ(s.attr(1, 25), 0x1F);
   // Line 2 on rows 17-24; a code of 128 or more leaves its cells as they were.
   EXPECT_EQ(bigLetter(s, 10, 17),

@@ -154,8 +154,8 @@ TEST(LessonplayQuizzes, TwoTriesQuizCountsASecondWrongMatch) {
 TEST(LessonplayQuizzes, PracticeQuizRepeatsWrongMatchesAndEndsWithoutResults) {
   const MatchingQuiz quiz = numberedQuiz(2, 1);
   const std::string p = partners(quiz);
-  const std::string keys =
-      key('A') + key(wrongLetter(p[0])) + key(wrongLetter(p[0])) + rightMatch(p[0]) + key('B') + rightMatch(p[1]);
+  const std::string keys = key('A') + key(wrongLetter(p[0])) + key(wrongLetter(p[0])) +
+                           rightMatch(p[0]) + key('B') + rightMatch(p[1]);
   const QuizLesson l(quiz, "#D0\n#R1\nAFTER");
   const RunResult r = l.run(keys + "snap Enter");
   const Snapshot& s = r.snapshots.front();
@@ -170,7 +170,8 @@ TEST(LessonplayQuizzes, AllRightScoresTenWithTheWarbleAndGradeTextsMayPlay) {
   quiz.gradeTexts[11] = "#XSOMETHING";
   const std::string p = partners(quiz);
   const QuizLesson l(quiz);
-  const RunResult r = l.run(key('B') + rightMatch(p[1]) + key('A') + rightMatch(p[0]) + "snap Enter");
+  const RunResult r =
+      l.run(key('B') + rightMatch(p[1]) + key('A') + rightMatch(p[0]) + "snap Enter");
   const Snapshot& s = r.snapshots.front();
   EXPECT_EQ(s.text(40, 7, 10), "          ");
   EXPECT_EQ(s.text(40, 22, 11), "           ");
@@ -182,8 +183,8 @@ TEST(LessonplayQuizzes, LeftItemTakenTwiceIsAnsweredWithANotice) {
   const MatchingQuiz quiz = numberedQuiz(2, 3);
   const std::string p = partners(quiz);
   const QuizLesson l(quiz);
-  const RunResult r = l.run(key('A') + rightMatch(p[0]) + key('A') + "snap wait:2100 snap " + key('B') +
-                            rightMatch(p[1]) + "Enter");
+  const RunResult r = l.run(key('A') + rightMatch(p[0]) + key('A') + "snap wait:2100 snap " +
+                            key('B') + rightMatch(p[1]) + "Enter");
   const Snapshot& notice = r.snapshots[0];
   EXPECT_EQ(notice.text(1, 24, 39), "This question has already been answered");
   EXPECT_EQ(notice.attr(1, 24), 0x4E);

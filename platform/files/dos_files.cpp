@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/termination.h"
 #include "platform/text/cp437.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,18 @@ constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
 constexpr int kReadError = 100;
 constexpr int kWriteError = 101;
+constexpr int kNotEnoughMemory = 8;
+
+[[noreturn]] void refuseTooLarge(std::string_view dosName) {
+  Termination t;
+  t.kind = Termination::Kind::RunTimeError;
+  t.exitCode = kNotEnoughMemory;
+  const std::string limit = std::to_string(kLargestLessonFileBytes >> 20) + " MB";
+  t.message = "The file " + std::string(dosName) + " is larger than " + limit + ".";
+  t.file = std::string(dosName);
+  t.cause = "larger than " + limit + ", more than any lesson file holds";
+  throw t;
+}
 
 bool isSeparator(char c) {
   return c == '\\' || c == '/';
@@ -258,8 +271,10 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     result.dosError = kAccessDenied;
     return result;
   }
+  // Checked before reading, and again as it is read, for a file that grows meanwhile.
+  bool tooLarge = static_cast<uint64_t>(info.st_size) > kLargestLessonFileBytes;
   uint8_t buffer[65536];
-  for (;;) {
+  while (!tooLarge) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -269,8 +284,10 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     }
     if (n == 0) break;
     result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+    tooLarge = result.bytes.size() > kLargestLessonFileBytes;
   }
   ::close(fd);
+  if (tooLarge) refuseTooLarge(dosName);
   return result;
 }
 

@@ -47,11 +47,18 @@ bool dosFileExists(const DosFiles& files, std::string_view dosName);
 // The name resolves to an existing directory.
 bool dosIsDirectory(const DosFiles& files, std::string_view dosName);
 
+// No real lesson file comes near this size; a larger one is refused before it
+// is read, so that a damaged or hostile disk cannot make the player take all
+// the memory there is.
+inline constexpr uint64_t kLargestLessonFileBytes = uint64_t{64} << 20;
+
 // DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
 struct FileBytes {
   std::vector<uint8_t> bytes;
   int dosError = 0;
 };
+// A file larger than kLargestLessonFileBytes ends the program: the message
+// names the file, and the error screen shows error 8 (not enough memory).
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
 
 // Writes the whole file; returns the DOS error code (0 on success).

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/files/dos_errors.h"
+#include "platform/files/safe_write.h"
 #include "platform/termination.h"
 #include "platform/text/cp437.h"
 
@@ -21,11 +23,10 @@ namespace lp {
 
 namespace {
 
-constexpr int kFileNotFound = 2;
-constexpr int kPathNotFound = 3;
-constexpr int kAccessDenied = 5;
-constexpr int kReadError = 100;
-constexpr int kWriteError = 101;
+using dos::kAccessDenied;
+using dos::kFileNotFound;
+using dos::kPathNotFound;
+using dos::kReadError;
 constexpr int kNotEnoughMemory = 8;
 
 [[noreturn]] void refuseTooLarge(std::string_view dosName) {
@@ -171,33 +172,6 @@ std::optional<fs::path> resolvePrefix(const DosFiles& files, std::string_view do
   return resolveParts(parsed.base, parsed.parts, n);
 }
 
-int errnoToDos(int err, int fallback) {
-  switch (err) {
-    case ENOENT:
-      return kFileNotFound;
-    case ENOTDIR:
-      return kPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-      return kAccessDenied;
-    default:
-      return fallback;
-  }
-}
-
-int writeAll(int fd, std::span<const uint8_t> bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return kWriteError;
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 // The error for a name that does not resolve: the file is missing, or a
 // directory on the way to it is.
 int missingError(const DosFiles& files, std::string_view dosName) {
@@ -262,7 +236,7 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
   // devices or pipes that could block the player, are not files to read.
   const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    result.dosError = errnoToDos(errno, kAccessDenied);
+    result.dosError = dos::errorOf(errno, kAccessDenied);
     return result;
   }
   struct stat info {};
@@ -296,11 +270,7 @@ int writeWholeFile(const DosFiles& files, std::string_view dosName,
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
-  int error = writeAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = kWriteError;
-  return error;
+  return writeFileInPlace(path, bytes);
 }
 
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
@@ -308,53 +278,14 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
   if (dosName.empty()) return kFileNotFound;
   const fs::path target = resolveForCreate(files, dosName);
   if (isDirectory(target)) return kAccessDenied;
-  int fd = -1;
-  fs::path temp;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = target;
-    temp += ".~new" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
-    }
-  }
-  if (fd < 0) return kAccessDenied;
-  // The new file keeps the permissions of the one it replaces.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  int error = writeAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = kWriteError;
-  if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) {
-    error = errnoToDos(errno, kAccessDenied);
-  }
-  if (error != 0) ::unlink(temp.c_str());
-  return error;
+  return replaceFileWhole(target, bytes);
 }
 
 int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes) {
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
-  bool created = false;
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    created = fd >= 0;
-  }
-  if (fd < 0) return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return kAccessDenied;
-  }
-  int error = writeAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = kWriteError;
-  if (error != 0) {
-    if (::ftruncate(fd, info.st_size) != 0) error = kWriteError;
-  }
-  if (::close(fd) != 0 && error == 0) error = kWriteError;
-  if (error != 0 && created) ::unlink(path.c_str());
-  return error;
+  return appendWhole(path, bytes);
 }
 
 bool isRegularFile(const DosFiles& files, std::string_view dosName) {

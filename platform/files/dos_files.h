@@ -61,10 +61,11 @@ struct FileBytes {
 // names the file, and the error screen shows error 8 (not enough memory).
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
 
-// Writes the whole file; returns the DOS error code (0 on success).
+// Writes the whole file in place; returns the DOS error code (0 on success).
+// Only a regular file or a new one is written (platform/files/safe_write.h).
 int writeWholeFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes);
-// Writes a new file beside the old one and renames it over it, so that a
-// crash or a full disk never leaves the file half-written.
+// Writes a new file beside the old one, flushed to the disk, and renames it
+// over it, so that a crash or a full disk never leaves the file half-written.
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
                           std::span<const uint8_t> bytes);
 // Appends BYTES to the file, creating it when missing: all of them or, as far

@@ -94,7 +94,7 @@ TEST(DemoTutorial, FirstChapterPagesThroughToItsMenu) {
   EXPECT_EQ(menu.ch(1, 25), 177);
   bool listed = false;
   for (int row = 8; row <= 16; ++row)
-    listed |= rowHas(menu, row, "1 Pages, the bar and lines   2 Questions and buttons");
+    listed |= rowHas(menu, row, "F1  Pages, the bar and lines   F2  Questions and buttons");
   EXPECT_TRUE(listed);
   EXPECT_EQ(result.exitCode, 3);
 }
@@ -104,14 +104,15 @@ TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
     const char* key;
     const char* title;  // on row 2 of the chapter's first page; empty: not checked
   } cases[] = {
-      {"\"1\"", "The bar at the end of a page"},
-      {"\"2\"", "Questions and answers"},
-      {"\"3\"", ""},
-      {"\"4\"", "Include settings"},
-      {"\"5\"", ""},
-      {"\"6\"", "Notes in a text file"},
-      {"\"7\"", ""},
-      {"\"8\"", "Boxes"},
+      {"F1", "The bar at the end of a page"},
+      {"F2", "Questions and answers"},
+      {"F3", ""},
+      {"F4", "Include settings"},
+      {"F5", ""},
+      {"F6", "Notes in a text file"},
+      {"F7", ""},
+      {"F8", "Boxes"},
+      {"F9", "Questions, quizzes and tests"},
   };
   test::TempDir dir;
   buildDemo(dir);
@@ -132,7 +133,7 @@ TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
   // its entry still highlighted; then Esc and Enter end the tour with the tune
   // the first chapter stored.
   const auto back = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
-                                     throughIntro + " \"1\" \"q\" snap Esc Enter");
+                                     throughIntro + " F1 \"q\" snap Esc Enter");
   ASSERT_FALSE(back.snapshots.empty());
   const auto& menu = back.snapshots.front();
   EXPECT_TRUE(rowHas(menu, 2, "The lesson player: a guided tour"));
@@ -200,7 +201,7 @@ TEST(DemoTutorial, StartedWithoutANameItTakesNotesShowsCopiesAndPrintsThem) {
   // next chapter.
   const auto result = test::runProgram(
       test::Program::Lessonplay, dir, {},
-      "snap Enter snap End Enter \"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" \"6\" "
+      "snap Enter snap End Enter \"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" F6 "
       "\"Caf\u00e9 cr\" F3 \"e\" \"me\" snap Enter \"\u00fcber\" Down Down \"na\u00efve\" Up "
       "\"fin\" F10 snap Space snap",
       {"--printer", dir.path("printed.txt")});

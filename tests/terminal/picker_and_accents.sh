@@ -29,7 +29,7 @@ done
 # The headless run: the prompt, the picker, the second page, the name typed,
 # then the noises page and the menu passed, the typed answer and its verdict.
 (cd "$work" && "$lessonplay" --dump "$work/snap.txt" --keys \
-  'snap Enter snap End Enter "n" snap "n" "Zoé" snap Enter "n" "12345" "n" "2" "café à Paris" snap Enter snap' \
+  'snap Enter snap End Enter "n" snap "n" "Zoé" snap Enter "n" "12345" "n" F2 "café à Paris" snap Enter snap' \
   >/dev/null 2>&1) || true
 loadSnapshot "$work/snap.txt" 5
 [[ "${snapRows[11]}" == *"Right! Paris it is."* ]] ||
@@ -72,7 +72,7 @@ done
 waitForText "That is the end of the first chapter"
 tmx send-keys -t "$pane" n
 waitForText "Choose a chapter"
-tmx send-keys -t "$pane" 2
+tmx send-keys -t "$pane" F2
 waitForText "What is the capital of France?"
 tmx send-keys -t "$pane" -l 'café à Paris'
 loadSnapshot "$work/snap.txt" 4

@@ -318,7 +318,7 @@ void runNotesCommand(EngineContext& ctx) {
     case 'E':
       return ejectPage(ctx);
     default:
-      // The original ended the program on a letter it did not know.
+      // A letter no sub-command answers to ends the program quietly, with exit code 0.
       endProgram(ctx);
       throw Termination{Termination::Kind::Exit, 0};
   }

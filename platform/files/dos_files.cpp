@@ -231,6 +231,23 @@ bool dosFileExists(const DosFiles& files, std::string_view dosName) {
   return resolveExisting(files, dosName).has_value();
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat& info) {
+  return FileStamp{static_cast<uint64_t>(info.st_size),
+                   static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                   static_cast<uint64_t>(info.st_ino)};
+}
+
+}  // namespace
+
+std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName) {
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  struct stat info {};
+  if (!path || ::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return stampOf(info);
+}
+
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
   FileBytes result;
   const std::optional<fs::path> path = resolveExisting(files, dosName);
@@ -251,6 +268,8 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     result.dosError = kAccessDenied;
     return result;
   }
+  result.stamp = stampOf(info);
+  result.bytes.reserve(static_cast<size_t>(info.st_size));
   uint8_t buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

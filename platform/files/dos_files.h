@@ -31,11 +31,22 @@ std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view d
 bool dosFileExists(const DosFiles& files, std::string_view dosName);
 
 // DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
+// What tells one version of a file from the next: rewriting it in place
+// changes its size or modification time, replacing it changes the inode.
+struct FileStamp {
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 struct FileBytes {
   std::vector<uint8_t> bytes;
   int dosError = 0;
+  FileStamp stamp;  // of the file as it was read
 };
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
+// The stamp of an existing regular file, or nothing.
+std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName);
 
 // Writes the whole file; returns the DOS error code (0 on success).
 int writeWholeFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes);

@@ -45,7 +45,7 @@ void waitTimed(Platform& p, int32_t ms) {
   for (;;) {
     // The key reader reports mouse movement as codes too, but only a key or a
     // button ends the wait; everything queued is dropped at its end anyway.
-    std::erase_if(p.input.keys, keys::isMouseMovement);
+    dropMouseMovement(p);
     if (anyHeld(mouseButtons(p))) {
       byButton = true;
       break;

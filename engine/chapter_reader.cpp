@@ -10,6 +10,7 @@
 #include "common/message_box.h"
 #include "engine/chapter_scramble.h"
 #include "engine/engine_context.h"
+#include "engine/scramble_recovery.h"
 #include "engine/state/engine_state.h"
 #include "platform/platform.h"
 
@@ -78,6 +79,19 @@ void startChapterText(EngineContext& ctx) {
   if (s.scrambledChapter) readChapterLine(ctx);  // the signature line
 }
 
+// The offsets of a scrambled chapter: the ones given on the command line, or
+// else the ones its bytes show, traced when they are not our own.
+ScrambleOffsets chooseScrambleOffsets(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  if (s.givenScrambleOffsets) return *s.givenScrambleOffsets;
+  const RecoveredOffsets found = recoverScrambleOffsets(s.chapter.bytes);
+  if (found.recovered) {
+    ctx.p.trace.line("scramble " + std::to_string(found.offsets.odd) + "," +
+                     std::to_string(found.offsets.even));
+  }
+  return found.offsets;
+}
+
 }  // namespace
 
 ChapterSignature classifyChapterSignature(std::span<const uint8_t> bytes) {
@@ -111,12 +125,15 @@ void checkChapterSignature(EngineContext& ctx) {
   // The text reader takes these same bytes, so the file is read only once.
   loadChapterBytes(s.chapter, readChapterBytes(ctx));
   s.chapter.open = false;
+  s.chapter.offsets = kDefaultScrambleOffsets;
   switch (classifyChapterSignature(s.chapter.bytes)) {
     case ChapterSignature::OlderScrambled:
       s.scrambledChapter = true;
+      s.chapter.offsets = chooseScrambleOffsets(ctx);
       break;
     case ChapterSignature::NewerScrambled:
       s.scrambledChapter = true;
+      s.chapter.offsets = chooseScrambleOffsets(ctx);
       s.extendedCommands = true;
       s.advancedCommands = true;
       break;
@@ -144,7 +161,7 @@ void readChapterLine(EngineContext& ctx) {
   c.lines.readLine(s.currentLine);
   const bool atEnd = c.lines.atEnd();
   if (atEnd) s.endOfChapter = true;
-  if (s.scrambledChapter) descrambleLine(s.currentLine);
+  if (s.scrambledChapter) descrambleLine(s.currentLine, c.offsets);
   noteChapterLine(c.index, start, c.lines.position(), s.currentLine, atEnd);
 }
 

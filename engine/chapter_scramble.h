@@ -1,8 +1,9 @@
 // Scrambled chapter files: a signature line, then every script line with its
 // characters shifted by one of two small offsets, alternating by position.
-// Descrambling adds the offset; scrambling subtracts it. Offsets of 1 and 2
-// keep every printable character (32 and above) and the tab clear of the
-// carriage-return, line-feed and end-of-file bytes.
+// Descrambling adds the offset; scrambling subtracts it. Our own offsets of 1
+// and 2 keep every printable character (32 and above) and the tab clear of
+// the carriage-return, line-feed and end-of-file bytes; files made by other
+// tools may use other pairs (see scramble_recovery.h).
 #pragma once
 
 #include <array>
@@ -11,25 +12,30 @@
 
 namespace lp {
 
-inline constexpr uint8_t kScrambleOddOffset = 1;   // positions 1, 3, 5, ... counted from 1
-inline constexpr uint8_t kScrambleEvenOffset = 2;  // positions 2, 4, 6, ...
+struct ScrambleOffsets {
+  uint8_t odd = 1;   // positions 1, 3, 5, ... counted from 1
+  uint8_t even = 2;  // positions 2, 4, 6, ...
+  bool operator==(const ScrambleOffsets&) const = default;
+};
+
+inline constexpr ScrambleOffsets kDefaultScrambleOffsets{};
 
 inline constexpr std::array<uint8_t, 4> kOlderScrambledSignature = {0x03, 0x43, 0x04, 0x50};
 inline constexpr std::array<uint8_t, 4> kNewerScrambledSignature = {0x03, 0x43, 0x9C, 0x50};
 inline constexpr std::array<uint8_t, 4> kOldChapterSignature = {0x03, 'C', 'H', 'P'};
 
-inline uint8_t scrambleOffsetAt(size_t index) {  // index counted from 0
-  return index % 2 == 0 ? kScrambleOddOffset : kScrambleEvenOffset;
+inline uint8_t scrambleOffsetAt(size_t index, ScrambleOffsets offsets) {  // index from 0
+  return index % 2 == 0 ? offsets.odd : offsets.even;
 }
 
-inline void descrambleLine(std::string& line) {
+inline void descrambleLine(std::string& line, ScrambleOffsets offsets = kDefaultScrambleOffsets) {
   for (size_t i = 0; i < line.size(); ++i)
-    line[i] = static_cast<char>(static_cast<uint8_t>(line[i]) + scrambleOffsetAt(i));
+    line[i] = static_cast<char>(static_cast<uint8_t>(line[i]) + scrambleOffsetAt(i, offsets));
 }
 
-inline void scrambleLine(std::string& line) {
+inline void scrambleLine(std::string& line, ScrambleOffsets offsets = kDefaultScrambleOffsets) {
   for (size_t i = 0; i < line.size(); ++i)
-    line[i] = static_cast<char>(static_cast<uint8_t>(line[i]) - scrambleOffsetAt(i));
+    line[i] = static_cast<char>(static_cast<uint8_t>(line[i]) - scrambleOffsetAt(i, offsets));
 }
 
 }  // namespace lp

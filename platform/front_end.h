@@ -14,7 +14,8 @@ enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 struct InputEvent {
   enum class Kind {
-    Key,        // code: the key reader's code 0..255
+    Key,        // code: the key reader's code 0..255 (from 128 up: an extended key)
+    Char,       // code: a typed character as its code page 437 code 1..255
     MouseMove,  // col/row: the new cell; code: 128..131 for a movement in a direction, or 0
     MouseDown,  // button pressed at col/row
     MouseUp,    // button released at col/row

@@ -23,6 +23,7 @@ enum class OptionId {
   NoSound,
   AudioOut,
   VoiceDriver,
+  ScrambleOffsets,
   Help,
   Version,
 };
@@ -55,6 +56,8 @@ constexpr OptionInfo kOptions[] = {
      "everything played is also rendered into FILE, a WAV file"},
     {"--voice-driver", OptionId::VoiceDriver, "CMD",
      "the outside voice driver: CMD is run with the driver's arguments"},
+    {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
+     "descramble chapters with these offsets (0-255) instead of finding them"},
     {"--help", OptionId::Help, "", "show this help and exit"},
     {"--version", OptionId::Version, "", "show the version and exit"},
 };
@@ -118,6 +121,11 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
     case OptionId::VoiceDriver:
       o.voiceDriver = value;
       break;
+    case OptionId::ScrambleOffsets:
+      o.scrambleOffsets = parseScrambleOffsets(value);
+      if (!o.scrambleOffsets)
+        return "--scramble-offsets takes ODD,EVEN (two numbers 0 to 255), not \"" + value + "\"";
+      break;
     case OptionId::Help:
       o.help = true;
       break;
@@ -129,6 +137,25 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
 }
 
 }  // namespace
+
+std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view text) {
+  const auto number = [](std::string_view digits) -> std::optional<uint8_t> {
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    unsigned value = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 255) return std::nullopt;
+    return static_cast<uint8_t>(value);
+  };
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto odd = number(text.substr(0, comma));
+  const auto even = number(text.substr(comma + 1));
+  if (!odd || !even) return std::nullopt;
+  return std::make_pair(*odd, *even);
+}
 
 OptionsResult parseOptions(std::span<const std::string> args) {
   OptionsResult result;

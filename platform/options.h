@@ -2,10 +2,12 @@
 // come before the program's own DOS-style arguments.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lp {
@@ -25,6 +27,9 @@ struct PlatformOptions {
   bool noSound = false;
   std::optional<std::string> audioOut;
   std::optional<std::string> voiceDriver;
+  // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
+  // offsets found from the file.
+  std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;
   bool help = false;
   bool version = false;
   std::vector<std::string> programArgs;  // the program's own arguments, in order
@@ -41,6 +46,9 @@ struct OptionsResult {
 
 // ARGS are the arguments after the program name.
 OptionsResult parseOptions(std::span<const std::string> args);
+
+// "ODD,EVEN", two numbers 0 to 255, as --scramble-offsets takes them.
+std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view text);
 
 // The text printed for --help, naming PROGRAM and its own arguments.
 std::string optionsHelp(std::string_view program, std::string_view programArgs);

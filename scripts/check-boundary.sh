@@ -14,3 +14,27 @@ if [[ $found -ne 0 ]]; then
   echo "The lines above reach past the platform layer: go through platform/ instead." >&2
   exit 1
 fi
+
+# Layers point one way, downwards: each folder includes only itself and the
+# layers below it. The features reach the engine through the command table
+# the lesson player's main routine assembles, never the other way round.
+declare -A allowed=(
+  [platform]='platform'
+  [common]='common|platform'
+  [media]='media|common|platform'
+  [engine]='engine|media|common|platform'
+  [quiz]='quiz|media|common|platform'
+  [features]='features|engine|media|common|platform'
+)
+layers=0
+for d in "${!allowed[@]}"; do
+  [[ -d "$d" ]] || continue
+  if grep -rnE '#include\s*"[^"/]+/' "$d" --include='*.cpp' --include='*.h' |
+    grep -vE "#include\s*\"(${allowed[$d]})/"; then
+    layers=1
+  fi
+done
+if [[ $layers -ne 0 ]]; then
+  echo "The lines above include a higher layer: hand it down from the main routine instead." >&2
+  exit 1
+fi

@@ -9,7 +9,7 @@ namespace lp {
 
 int lessonplayMain(const std::vector<std::string>& args, std::string_view selfPath) {
   return runPlayerMain("lessonplay", "CONFIGURATION[.CNF] [/S]", args, [&](PlayerRun& run) {
-    return runProgram(run.p, run.options.programArgs, selfPath, run.startAttr);
+    return runProgram(run.p, run.options, selfPath, run.startAttr);
   });
 }
 

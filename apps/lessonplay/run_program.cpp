@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "apps/lessonplay/lesson_commands.h"
 #include "apps/shared/player_main.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
@@ -12,21 +13,29 @@
 #include "engine/state/engine_state.h"
 #include "features/chapter_menu/chapter_menu.h"
 #include "media/voice_state.h"
+#include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/toolkit/fast_write.h"
 
 namespace lp {
 
-int runProgram(Platform& p, std::span<const std::string> programArgs, std::string_view selfPath,
+int runProgram(Platform& p, const PlatformOptions& options, std::string_view selfPath,
                uint8_t startAttr) {
+  const std::span<const std::string> programArgs = options.programArgs;
   EngineState state;
   LessonSettings settings;
   VoiceState voice;
   ChapterMenu menu;
-  EngineContext ctx{p, state, settings, voice, menu, programArgs, startAttr};
+  const CommandTable commands = lessonCommandTable();
+  EngineContext ctx{p, state, settings, voice, menu, commands, programArgs, startAttr};
+  connectLessonFeatures(ctx);
 
   // Only a capital "/S" counts.
   if (programArgs.size() >= 2 && programArgs[1] == "/S") state.filesBesideConfig = true;
+  if (options.scrambleOffsets) {
+    state.givenScrambleOffsets =
+        ScrambleOffsets{options.scrambleOffsets->first, options.scrambleOffsets->second};
+  }
 
   warnIfProgramModified(p, selfPath);
 

@@ -12,7 +12,6 @@
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
-#include "platform/toolkit/line_input.h"
 
 namespace lp {
 
@@ -81,7 +80,7 @@ std::string askTypedAnswer(EngineContext& ctx) {
   std::string answer;
   while (answer.empty()) {
     placeHardwareCursor(ctx);
-    answer = readLine(ctx.p, kTypedAnswerChars);
+    answer = readAnswerLine(ctx.p, kTypedAnswerChars);
   }
   ctx.p.display.cursor.visible = false;
   return answer;
@@ -90,10 +89,13 @@ std::string askTypedAnswer(EngineContext& ctx) {
 int askKeyAnswer(EngineContext& ctx) {
   placeHardwareCursor(ctx);
   ctx.p.display.cursor.visible = true;
-  int key = readKey(ctx.p);
-  while (keys::isMouseMovement(key)) key = readKey(ctx.p);
+  // A typed "é" shares its code with a mouse movement but is a key.
+  KeyPress key = readKeyPress(ctx.p);
+  while (key.kind == KeyPress::Kind::Mouse && keys::isMouseMovement(key.code)) {
+    key = readKeyPress(ctx.p);
+  }
   ctx.p.display.cursor.visible = false;
-  return key;
+  return key.code;
 }
 
 void runAnswerBranch(EngineContext& ctx, bool right) {

@@ -9,6 +9,12 @@
 namespace lp {
 
 struct EngineContext;
+struct Platform;
+
+// A line of up to MAXLEN characters typed at the hardware cursor in the
+// current colours, in the field editor with its accent keys (the field reaches
+// to the end of the row); every typed answer of the lesson goes through here.
+std::string readAnswerLine(Platform& p, int maxLen);
 
 // Whether ANSWER is right for the comma-separated ANSWERLIST: with EXACT it
 // must equal an entry; otherwise a non-empty entry must occur inside it, both

@@ -1,4 +1,5 @@
-// The command table as data: letter, command set, Virtual Mode refusal, handler.
+// The engine's rows of the command table as data: letter, command set,
+// Virtual Mode refusal, handler.
 #include "engine/interpreter/command_table.h"
 
 #include <array>
@@ -17,12 +18,10 @@ void runEndChapterCommand(EngineContext& ctx) {
 }
 
 using C = CommandCondition;
-constexpr bool kRefused = true;
-constexpr bool kAllowed = false;
+constexpr bool kRefused = kRefusedInVirtualMode;
+constexpr bool kAllowed = kAllowedInVirtualMode;
 
-constexpr std::array<CommandEntry, 25> kCommands = {{
-    {'A', C::NotWhenReduced, kAllowed, runDrawingCommand},
-    {'B', C::Always, kAllowed, runBoxCommand},
+constexpr std::array<CommandEntry, 20> kCommands = {{
     {'C', C::Always, kAllowed, runCursorCommand},
     {'D', C::Always, kRefused, runDelayCommand},
     {'E', C::Always, kAllowed, runEraseCommand},
@@ -32,13 +31,10 @@ constexpr std::array<CommandEntry, 25> kCommands = {{
     {'I', C::OnlyExtended, kAllowed, runIncludeCommand},
     {'J', C::OnlyAdvanced, kRefused, runJumpCommand},
     {'L', C::OnlyAdvanced, kAllowed, runLineCommand},
-    {'M', C::Always, kRefused, runMenuCommand},
     {'N', C::Always, kAllowed, runNoiseCommand},
     {'O', C::Always, kAllowed, runCursorShowCommand},
     {'P', C::NotWhenReduced, kAllowed, runMusicCommand},
-    {'Q', C::NotWhenReduced, kRefused, runQuestionCommand},
     {'R', C::Always, kAllowed, runRowCommand},
-    {'S', C::NotWhenReduced, kAllowed, runScreenShowCommand},
     {'T', C::NotWhenReduced, kAllowed, runTitleCommand},
     {'U', C::Always, kAllowed, runProgramCommand},
     {'V', C::NotWhenReduced, kAllowed, runMediaCommandLine},
@@ -50,8 +46,12 @@ constexpr std::array<CommandEntry, 25> kCommands = {{
 
 }  // namespace
 
-const CommandEntry* findCommand(char letter) {
-  for (const CommandEntry& entry : kCommands) {
+std::span<const CommandEntry> engineCommands() {
+  return kCommands;
+}
+
+const CommandEntry* findCommand(const CommandTable& table, char letter) {
+  for (const CommandEntry& entry : table) {
     if (entry.letter == letter) return &entry;
   }
   return nullptr;

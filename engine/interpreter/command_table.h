@@ -1,8 +1,11 @@
 // The command table: each script command letter with the command set it
-// needs, whether Virtual Mode refuses it, and its handler.
+// needs, whether Virtual Mode refuses it, and its handler. The engine owns
+// the rows of its own commands; the lesson player's main routine assembles
+// the whole table from them and the rows of the lesson features.
 #pragma once
 
-#include <optional>
+#include <span>
+#include <vector>
 
 namespace lp {
 
@@ -26,8 +29,16 @@ struct CommandEntry {
   CommandHandler handler;
 };
 
+inline constexpr bool kRefusedInVirtualMode = true;
+inline constexpr bool kAllowedInVirtualMode = false;
+
+using CommandTable = std::vector<CommandEntry>;
+
+// The rows of the commands the engine itself runs.
+std::span<const CommandEntry> engineCommands();
+
 // The entry for LETTER (compared exactly: capitals only), or nothing.
-const CommandEntry* findCommand(char letter);
+const CommandEntry* findCommand(const CommandTable& table, char letter);
 
 // Whether the command sets of the running lesson enable CONDITION.
 bool commandEnabled(const EngineState& s, CommandCondition condition);

@@ -27,7 +27,7 @@ void runCommand(EngineContext& ctx) {
   }
   const char letter = s.currentLine[1];
   s.currentLine.erase(0, 2);
-  const CommandEntry* entry = findCommand(letter);
+  const CommandEntry* entry = findCommand(ctx.commands, letter);
   if (entry == nullptr || !commandEnabled(s, entry->condition)) return;
   if (entry->refusedInVirtualMode && s.virtualMode) {
     refuseInVirtualMode(ctx);

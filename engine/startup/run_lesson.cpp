@@ -1,9 +1,9 @@
-// Running the lesson: the first chapter, then the chapter menu.
+// Running the lesson: the first chapter, then what the main routine handed
+// over for after it (the chapter menu).
 #include "engine/engine_context.h"
 #include "engine/interpreter/interpreter.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
-#include "features/chapter_menu/chapter_menu.h"
 
 namespace lp {
 
@@ -15,7 +15,7 @@ void runLesson(EngineContext& ctx) {
   s.stopChapter = false;
   s.endOfChapter = false;
   runChapter(ctx);
-  if (s.menuLoaded) showChapterMenu(ctx);
+  if (ctx.afterFirstChapter != nullptr) ctx.afterFirstChapter(ctx);
   s.hyperButtons.clear();
   s.hyperButtons.shrink_to_fit();
   s.hyperButtonCount = 0;

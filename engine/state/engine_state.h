@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/chapter_index.h"
 #include "engine/chapter_lines.h"
+#include "engine/chapter_scramble.h"
 #include "engine/screens/screen_file.h"
 
 namespace lp {
@@ -21,6 +23,8 @@ inline void storeCut(std::string& field, std::string_view value, size_t maxChars
 }
 
 inline constexpr size_t kLineChars = 150;
+inline constexpr size_t kQuestionNameChars = 50;
+inline constexpr size_t kAnswerLineChars = 78;
 inline constexpr size_t kFileNameChars = 80;
 inline constexpr size_t kTitleChars = 150;
 inline constexpr size_t kTextVariableChars = 40;
@@ -59,6 +63,8 @@ struct OpenChapter {
   ChapterIndex index;
   bool loaded = false;  // the bytes of chapterFileName are here
   bool open = false;    // the text reader is open on them
+  // Decided once when the file is opened, kept for every restart and Back.
+  ScrambleOffsets offsets;
 };
 
 struct EngineState {
@@ -79,6 +85,9 @@ struct EngineState {
   std::string menuCommand;  // up to kMenuCommandChars
   bool menuCommandPending = false;
   bool filesBesideConfig = false;
+  // Offsets given on the command line; without them a scrambled chapter's
+  // offsets are found from the file.
+  std::optional<ScrambleOffsets> givenScrambleOffsets;
   OpenChapter chapter;
 
   // Screen and text state.
@@ -118,6 +127,12 @@ struct EngineState {
   uint8_t jumpBackDepth = 0;
   std::string dosCommand;   // up to kDosCommandChars
   std::string toolBarKeys;  // up to kToolBarKeysChars
+
+  // Questions of the script, kept for the whole run: "#QM,L" and "#QM,C" use
+  // the name of the last "#QM,A", in whatever chapter it was given.
+  std::string questionName;   // up to kQuestionNameChars
+  std::string learnerAnswer;  // up to kAnswerLineChars
+  std::string modelAnswer;    // up to kAnswerLineChars
 };
 
 }  // namespace lp

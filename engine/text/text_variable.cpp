@@ -1,13 +1,13 @@
 // "#Y": a text variable typed in by the learner.
 #include <string>
 
+#include "common/field_editor.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_commands.h"
 #include "engine/text/text_line.h"
 #include "platform/platform.h"
-#include "platform/toolkit/line_input.h"
 
 namespace lp {
 
@@ -26,7 +26,7 @@ void runTextVariableCommand(EngineContext& ctx) {
   while (text.empty()) {
     placeHardwareCursor(ctx);
     ctx.p.display.cursor.visible = true;
-    text = readLine(ctx.p, kTypedChars);
+    text = typeLine(ctx.p, kTypedChars);
   }
   storeCut(s.textVariables[number], text, kTextVariableChars);
   s.cursorRow = static_cast<uint8_t>(s.cursorRow + 1);

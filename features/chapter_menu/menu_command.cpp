@@ -7,11 +7,11 @@
 #include "common/file_checks.h"
 #include "common/message_box.h"
 #include "engine/chapter_reader.h"
-#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
 #include "engine/state/engine_state.h"
 #include "features/chapter_menu/chapter_menu.h"
 #include "features/chapter_menu/menu_file.h"
+#include "features/feature_commands.h"
 #include "platform/platform.h"
 
 namespace lp {

@@ -137,6 +137,9 @@ class HeadlessFrontEnd final : public FrontEnd {
       case Kind::Key:
         pending_.push_back(event(InputEvent::Kind::Key, step.code, 0, 0, MouseButton::Left));
         return;
+      case Kind::Typed:
+        pending_.push_back(event(InputEvent::Kind::Char, step.code, 0, 0, MouseButton::Left));
+        return;
       case Kind::Break:
         pending_.push_back(event(InputEvent::Kind::Break, 0, 0, 0, MouseButton::Left));
         return;

@@ -157,7 +157,7 @@ std::string textKeys(std::string_view utf8, std::vector<ScriptStep>& steps) {
     const char32_t ch = decodeUtf8(utf8, pos);
     std::optional<uint8_t> code = unicodeToCp437(ch);
     if (!code) return "a character without a code page 437 form";
-    steps.push_back({.kind = ScriptStep::Kind::Key, .code = *code});
+    steps.push_back({.kind = ScriptStep::Kind::Typed, .code = *code});
   }
   return "";
 }

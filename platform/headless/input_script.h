@@ -13,6 +13,7 @@ namespace lp {
 struct ScriptStep {
   enum class Kind {
     Key,         // code
+    Typed,       // code: a character of a quoted text, its code page 437 code
     Break,       // Ctrl-Break
     Click,       // left button pressed and released at col/row
     RightClick,  // the same with the right button

@@ -22,7 +22,13 @@ void takeEvent(Platform& p, const InputEvent& e) {
   MouseState& m = in.mouse;
   switch (e.kind) {
     case InputEvent::Kind::Key:
-      if (e.code >= 0 && e.code <= 255) in.keys.push_back(e.code);
+      if (e.code >= 0 && e.code <= 255) {
+        in.keys.push_back(
+            {e.code < 128 ? KeyPress::Kind::Typed : KeyPress::Kind::Extended, e.code});
+      }
+      return;
+    case InputEvent::Kind::Char:
+      if (e.code > 0 && e.code <= 255) in.keys.push_back({KeyPress::Kind::Typed, e.code});
       return;
     case InputEvent::Kind::Break:
       throw Termination{Termination::Kind::Break, 255};
@@ -41,12 +47,15 @@ void takeEvent(Platform& p, const InputEvent& e) {
   if (b >= m.held.size()) return;
   switch (e.kind) {
     case InputEvent::Kind::MouseMove:
-      if (keys::isMouseMovement(e.code)) in.keys.push_back(e.code);
+      if (keys::isMouseMovement(e.code)) in.keys.push_back({KeyPress::Kind::Mouse, e.code});
       break;
     case InputEvent::Kind::MouseDown:
       m.held[b] = true;
-      if (e.button == MouseButton::Left) in.keys.push_back(keys::kLeftButton);
-      if (e.button == MouseButton::Right) in.keys.push_back(keys::kRightButton);
+      if (e.button == MouseButton::Left)
+        in.keys.push_back({KeyPress::Kind::Mouse, keys::kLeftButton});
+      if (e.button == MouseButton::Right) {
+        in.keys.push_back({KeyPress::Kind::Mouse, keys::kRightButton});
+      }
       break;
     case InputEvent::Kind::MouseUp:
       m.held[b] = false;
@@ -74,18 +83,28 @@ bool keyPressed(Platform& p) {
   return true;
 }
 
-int readKey(Platform& p) {
+KeyPress readKeyPress(Platform& p) {
   while (p.input.keys.empty()) pumpInput(p, std::nullopt);
-  const int code = p.input.keys.front();
+  const KeyPress key = p.input.keys.front();
   p.input.keys.pop_front();
-  return code;
+  return key;
+}
+
+int readKey(Platform& p) {
+  return readKeyPress(p).code;
+}
+
+void dropMouseMovement(Platform& p) {
+  std::erase_if(p.input.keys, [](const KeyPress& k) {
+    return k.kind == KeyPress::Kind::Mouse && keys::isMouseMovement(k.code);
+  });
 }
 
 std::optional<int> readKeyUntil(Platform& p, int64_t deadlineMs) {
   while (p.input.keys.empty()) {
     if (!pumpInput(p, deadlineMs)) return std::nullopt;
   }
-  const int code = p.input.keys.front();
+  const int code = p.input.keys.front().code;
   p.input.keys.pop_front();
   return code;
 }

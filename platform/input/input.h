@@ -21,8 +21,18 @@ struct MouseState {
   std::array<int, 3> releases{};  // release counters, cleared when read
 };
 
+// One entry of the key reader. From 128 up its codes overlap (a typed "é" is
+// 130, as is a mouse movement to the left), so each keeps what it came from;
+// readers that follow the key reader's codes see only the code.
+struct KeyPress {
+  enum class Kind { Typed, Extended, Mouse };
+  Kind kind = Kind::Typed;
+  int code = 0;
+  bool operator==(const KeyPress&) const = default;
+};
+
 struct InputState {
-  std::deque<int> keys;  // key codes waiting to be read
+  std::deque<KeyPress> keys;  // waiting to be read
   MouseState mouse;
 };
 
@@ -37,6 +47,10 @@ bool keyPressed(Platform& p);
 int readKey(Platform& p);
 // The next key code, or nothing once the clock reaches deadlineMs.
 std::optional<int> readKeyUntil(Platform& p, int64_t deadlineMs);
+// Waits for and takes the next key with its kind.
+KeyPress readKeyPress(Platform& p);
+// Drops the mouse movements waiting; keys and buttons stay.
+void dropMouseMovement(Platform& p);
 // Drops every key code waiting, the ones the front end holds included.
 void flushKeys(Platform& p);
 

@@ -192,7 +192,9 @@ class TerminalFrontEnd final : public FrontEnd {
   // Mouse events already taken stay: dropping a release would leave a button held.
   void flushTypeAhead() override {
     flushinp();
-    std::erase_if(pending_, [](const InputEvent& ev) { return ev.kind == InputEvent::Kind::Key; });
+    std::erase_if(pending_, [](const InputEvent& ev) {
+      return ev.kind == InputEvent::Kind::Key || ev.kind == InputEvent::Kind::Char;
+    });
   }
 
   bool hasMouse() const override { return mouse_; }

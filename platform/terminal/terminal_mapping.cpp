@@ -111,8 +111,11 @@ std::optional<InputEvent> eventForTypedChar(char32_t ch) {
   } else if (ch == 127 || ch == 8) {
     ev.code = keys::kBackspace;
   } else if (ch < 128) {
+    // Control characters are keys (Tab, Ctrl-letters), not text.
+    if (ch >= 32) ev.kind = InputEvent::Kind::Char;
     ev.code = static_cast<int>(ch);
   } else if (auto code = unicodeToCp437(ch)) {
+    ev.kind = InputEvent::Kind::Char;
     ev.code = *code;
   } else {
     return std::nullopt;

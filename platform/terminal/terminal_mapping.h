@@ -29,8 +29,8 @@ TerminalColours terminalColours(uint8_t attr, ColourDepth depth);
 int nearestXterm256(uint32_t rgb);
 
 // The event for one typed character: Ctrl-C is the user's break, CR and LF are
-// Enter, DEL is Backspace, other characters become their code page 437 code
-// (nothing when there is none, and for a zero).
+// Enter, DEL is Backspace, other characters become typed characters with their
+// code page 437 code (nothing when there is none, and for a zero).
 std::optional<InputEvent> eventForTypedChar(char32_t ch);
 // The key code of Alt with CH typed after Esc, when CH is a letter.
 std::optional<int> altKeyFor(char32_t ch);

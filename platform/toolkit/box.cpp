@@ -62,6 +62,12 @@ void drawBox(Display& d, int col1, int row1, int col2, int row2, uint8_t attr, i
   if (shadow) drawShadow(d, col1, row1, col2, row2);
 }
 
+void drawFrameOnly(Display& d, int col1, int row1, int col2, int row2, uint8_t attr,
+                   int frameStyle) {
+  if (col1 > col2 || row1 > row2 || frameStyle == 0) return;
+  drawFrame(d.out(), col1, row1, col2, row2, attr, frameFor(frameStyle));
+}
+
 void drawShadow(Display& d, int col1, int row1, int col2, int row2) {
   constexpr uint8_t kShadowAttr = 0x08;
   TextScreen& s = d.out();

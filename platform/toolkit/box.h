@@ -14,6 +14,10 @@ namespace lp {
 struct Platform;
 
 void drawBox(Display& d, int col1, int row1, int col2, int row2, uint8_t attr, int frameStyle);
+// Only the frame of drawBox (styles 1 to 5 or a character code): the cells
+// inside keep what they hold.
+void drawFrameOnly(Display& d, int col1, int row1, int col2, int row2, uint8_t attr,
+                   int frameStyle);
 // Darkens the cells one column right of and one row below the box (keeping
 // their characters).
 void drawShadow(Display& d, int col1, int row1, int col2, int row2);

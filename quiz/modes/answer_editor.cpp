@@ -3,11 +3,11 @@
 
 #include <cstddef>
 
+#include "common/cursor_shape.h"
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/toolkit/fast_write.h"
-#include "quiz/screen/cursor_shape.h"
 
 namespace lp {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/cursor_shape.h"
 #include "common/timed_wait.h"
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
@@ -15,7 +16,6 @@
 #include "quiz/quiz_context.h"
 #include "quiz/results/results.h"
 #include "quiz/run/run_setup.h"
-#include "quiz/screen/cursor_shape.h"
 #include "quiz/screen/text_functions.h"
 
 namespace lp {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cursor_shape.h"
 #include "platform/platform.h"
 #include "platform/toolkit/box.h"
 #include "platform/toolkit/fast_write.h"
@@ -18,7 +19,6 @@
 #include "quiz/run/run_setup.h"
 #include "quiz/screen/any_key_bar.h"
 #include "quiz/screen/bar_menu.h"
-#include "quiz/screen/cursor_shape.h"
 #include "quiz/screen/key_or_timeout.h"
 #include "quiz/screen/title_screen.h"
 

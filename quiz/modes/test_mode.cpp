@@ -1,6 +1,7 @@
 // The test mode: its entry, its questions and its review.
 #include "quiz/modes/test_mode.h"
 
+#include "common/cursor_shape.h"
 #include "common/timed_wait.h"
 #include "platform/platform.h"
 #include "platform/toolkit/fast_write.h"
@@ -14,7 +15,6 @@
 #include "quiz/quiz_context.h"
 #include "quiz/results/results.h"
 #include "quiz/run/run_setup.h"
-#include "quiz/screen/cursor_shape.h"
 #include "quiz/screen/text_functions.h"
 
 namespace lp {

@@ -41,8 +41,9 @@ bool buttonSeen(Platform& p, HeldButtons& carried) {
   return seen;
 }
 
-bool isButtonCode(int code) {
-  return code == keys::kLeftButton || code == keys::kRightButton;
+bool isButtonCode(const KeyPress& key) {
+  return key.kind == KeyPress::Kind::Mouse &&
+         (key.code == keys::kLeftButton || key.code == keys::kRightButton);
 }
 
 // One pause that ends at UNTILMS. Input arriving meanwhile is taken in, so
@@ -51,7 +52,7 @@ bool isButtonCode(int code) {
 void pauseUntil(Platform& p, int64_t untilMs, HeldButtons& carried) {
   for (;;) {
     // Mouse movement reaches the key reader only while it waits for a key.
-    std::erase_if(p.input.keys, keys::isMouseMovement);
+    dropMouseMovement(p);
     if (!p.input.keys.empty() || buttonSeen(p, carried)) {
       if (nowMs(p) < untilMs) {
         presentScreen(p);
@@ -72,7 +73,7 @@ void waitForKeyOrTimeout(Platform& p, int timeoutMs) {
   const int64_t startMs = nowMs(p);
   for (int counter = 1; counter < steps; ++counter) {
     pauseUntil(p, startMs + static_cast<int64_t>(counter) * kPauseMs, carried);
-    std::erase_if(p.input.keys, keys::isMouseMovement);
+    dropMouseMovement(p);
     const bool button = p.input.mouse.present && buttonSeen(p, carried);
     const bool key = !p.input.keys.empty();
     if (key) readKey(p);

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/cursor_shape.h"
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/toolkit/box.h"
 #include "platform/toolkit/fast_write.h"
-#include "quiz/screen/cursor_shape.h"
 #include "quiz/screen/text_functions.h"
 #include "quiz/screen/title_screen.h"
 

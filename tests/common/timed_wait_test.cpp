@@ -31,7 +31,7 @@ TEST(TimedWait, AKeyEndsItAtOnceAndIsDropped) {
 
 TEST(TimedWait, KeyTypedAheadEndsItAtOnce) {
   test::CommonRig rig;
-  rig.p().input.keys.push_back('a');
+  rig.p().input.keys.push_back({KeyPress::Kind::Typed, 'a'});
   rig.fe.waitMs(5000).key('z');
   waitTimed(rig.p(), 1000);
   EXPECT_EQ(rig.fe.clockMs, 0);

@@ -44,7 +44,7 @@ std::vector<ReadLine> readFromStart(const std::vector<uint8_t>& bytes, bool scra
   while (!lines.atEnd()) {
     ReadLine l;
     lines.readLine(l.text);
-    if (scrambled) descrambleLine(l.text);
+    if (scrambled) descrambleLine(l.text, kDefaultScrambleOffsets);
     l.after = lines.position();
     l.atEnd = lines.atEnd();
     out.push_back(l);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/lessonplay/lesson_commands.h"
 #include "engine/engine_context.h"
 #include "engine/lesson_settings.h"
 #include "engine/state/engine_state.h"
@@ -25,9 +26,13 @@ struct EngineFixture {
   VoiceState voice;
   ChapterMenu menu;
   std::vector<std::string> args;
-  EngineContext ctx{p, state, settings, voice, menu, args};
+  CommandTable commands = lessonCommandTable();
+  EngineContext ctx{p, state, settings, voice, menu, commands, args};
 
-  EngineFixture() { setDefaultSettings(settings); }
+  EngineFixture() {
+    setDefaultSettings(settings);
+    connectLessonFeatures(ctx);
+  }
 
   // The line as a handler finds it.
   void line(const std::string& text) { state.currentLine = text; }

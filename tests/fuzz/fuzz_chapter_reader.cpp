@@ -12,6 +12,7 @@
 #include "apps/lessonplay/lessonplay_main.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_scramble.h"
+#include "engine/scramble_recovery.h"
 #include "tools/lnkit/lesson_folder.h"
 
 namespace {
@@ -36,8 +37,10 @@ void readAllLines(std::span<const uint8_t> bytes) {
 // Only chapters whose commands stay inside the player are played: no
 // programs, DOS commands, media, music, voice set-up, include or menu files,
 // jumps, questions or screen files, so that fuzzed bytes never reach the
-// machine. Each line is judged both as read and descrambled.
+// machine. Each line is judged both as read and descrambled with the offsets
+// the player would find from the bytes.
 bool staysInsidePlayer(std::span<const uint8_t> bytes) {
+  const lp::ScrambleOffsets offsets = lp::recoverScrambleOffsets(bytes).offsets;
   constexpr std::string_view kSafeCommands = "ABCDEHLNORTWXY";
   const auto safe = [&](const std::string& line) {
     if (line.starts_with("{")) return false;
@@ -49,7 +52,7 @@ bool staysInsidePlayer(std::span<const uint8_t> bytes) {
   while (!lines.atEnd()) {
     lines.readLine(line);
     if (!safe(line)) return false;
-    lp::descrambleLine(line);
+    lp::descrambleLine(line, offsets);
     if (!safe(line)) return false;
   }
   return true;

@@ -92,7 +92,7 @@ TEST(TextForms, DumpNamesTheCommandSetAndTheScrambledForm) {
   const auto older = *scrambleChapter("#X\n", ScrambleForm::Older, error);
   const auto text = formatOfFile("A.CHP", older)->dump(older, error);
   ASSERT_TRUE(text) << error;
-  EXPECT_EQ(*text, "; lnkit chapter scrambled-older\n#X\n");
+  EXPECT_EQ(*text, "; lnkit chapter scrambled-older offsets=1,2\n#X\n");
 }
 
 TEST(TextForms, BadConfigurationTextIsRefusedWithItsLine) {
@@ -239,6 +239,37 @@ TEST_F(LnkitProgram, RefusesWithAMessageAndExitCodeOne) {
   EXPECT_FALSE(std::filesystem::exists(path("X.CNF")));
   EXPECT_EQ(run("--help"), 0);
   EXPECT_NE(read("out.txt").find("lnkit dump FILE"), std::string::npos);
+}
+
+TEST_F(LnkitProgram, OffsetsOfOtherToolsAreFoundOrGiven) {
+  const std::string script =
+      "#T,Another tool\r\nThis chapter was scrambled with offsets that are not ours,\r\n"
+      "and lnkit finds them again from the bytes of the file alone.\r\n#W\r\n%\r\n#D0\r\n";
+  write("plain.txt", script);
+  ASSERT_EQ(run("scramble " + path("plain.txt") + " " + path("OTHER.chp") +
+                " --scramble-offsets 200,129"),
+            0)
+      << read("err.txt");
+  ASSERT_EQ(run("descramble " + path("OTHER.chp") + " " + path("guessed.txt") + " --guess"), 0);
+  EXPECT_EQ(read("out.txt"), "offsets 200,129\n");
+  EXPECT_EQ(read("guessed.txt"), script);
+  ASSERT_EQ(run("descramble " + path("OTHER.chp") + " " + path("given.txt") +
+                " --scramble-offsets 200,129"),
+            0);
+  EXPECT_EQ(read("given.txt"), script);
+
+  // dump writes the offsets in the header, and build makes the same bytes from it.
+  ASSERT_EQ(run("dump " + path("OTHER.chp")), 0) << read("err.txt");
+  EXPECT_TRUE(read("out.txt").starts_with("; lnkit chapter scrambled-newer offsets=200,129\n"));
+  write("dumped.txt", read("out.txt"));
+  ASSERT_EQ(run("build " + path("dumped.txt") + " " + path("AGAIN.chp")), 0) << read("err.txt");
+  EXPECT_EQ(read("AGAIN.chp"), read("OTHER.chp"));
+
+  EXPECT_EQ(run("descramble " + path("OTHER.chp") + " " + path("x.txt") +
+                " --guess --scramble-offsets 1,2"),
+            1);
+  EXPECT_EQ(
+      run("scramble " + path("plain.txt") + " " + path("x.chp") + " --scramble-offsets 300,1"), 1);
 }
 
 }  // namespace

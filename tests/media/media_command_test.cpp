@@ -91,7 +91,7 @@ TEST(MediaCommand, DosKindsRunTheirCommandLineWithTheFirstCommaAsBlank) {
   for (const auto& c : cases) {
     test::MediaRig rig;
     rig.p().display.cursor.visible = true;
-    rig.p().input.keys.push_back('a');
+    rig.p().input.keys.push_back({KeyPress::Kind::Typed, 'a'});
     rig.run(c.media);
     EXPECT_EQ(rig.traceLines(), Lines{c.run}) << c.media;
     // The keyboard is emptied and the cursor hidden after the command.
@@ -115,7 +115,7 @@ TEST(MediaCommand, OtherKindsAndShortStringsDoNothing) {
     test::MediaRig rig;
     rig.dir.write("hello.MUS", "C");
     rig.p().display.cursor.visible = true;
-    rig.p().input.keys.push_back('a');
+    rig.p().input.keys.push_back({KeyPress::Kind::Typed, 'a'});
     rig.run(media);
     EXPECT_EQ(rig.traceLines(), Lines{}) << media;
     EXPECT_EQ(rig.fe.clockMs, 0) << media;

@@ -116,7 +116,7 @@ TEST(VoicePlaybackTest, RecordingLastsItsLengthAndAKeyEndsItEarly) {
     EXPECT_EQ(rig.fe.clockMs, 250);
     // The key stays for the caller.
     ASSERT_EQ(rig.p().input.keys.size(), 1u);
-    EXPECT_EQ(rig.p().input.keys.front(), 'x');
+    EXPECT_EQ(rig.p().input.keys.front().code, 'x');
   }
 }
 

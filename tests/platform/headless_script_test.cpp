@@ -13,7 +13,8 @@
 namespace lp {
 namespace {
 
-// K<code>, B (break), D/U <button> C,R (mouse down/up), M<code> C,R (movement).
+// K<code> (a key), T<code> (a typed character), B (break), D/U <button> C,R (mouse down/up),
+// M<code> C,R (movement).
 std::string describe(const InputEvent& e) {
   const char* button = e.button == MouseButton::Left    ? "L"
                        : e.button == MouseButton::Right ? "R"
@@ -22,6 +23,8 @@ std::string describe(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Key:
       return "K" + std::to_string(e.code);
+    case InputEvent::Kind::Char:
+      return "T" + std::to_string(e.code);
     case InputEvent::Kind::Break:
       return "B";
     case InputEvent::Kind::MouseDown:
@@ -75,13 +78,15 @@ TEST(HeadlessScript, TokensBecomeEvents) {
       {"Ctrl-Break", "B"},
       {"key:0 key:255 key:133", "K0 K255 K133"},
       {"\t Enter\n\n  Esc  ", "K13 K27"},
-      {"\"Hi 1\"", "K72 K105 K32 K49"},
+      {"\"Hi 1\"", "T72 T105 T32 T49"},
       {"\"\"", ""},
-      {R"("a\"b\\c")", "K97 K34 K98 K92 K99"},
+      {R"("a\"b\\c")", "T97 T34 T98 T92 T99"},
       // Only \" and \\ are escapes: a DOS path types as written.
-      {R"("C:\X")", "K67 K58 K92 K88"},
-      // UTF-8 text becomes code page 437 codes.
-      {"\"é½░☺⌂\u00A0\"", "K130 K171 K176 K1 K127 K255"},
+      {R"("C:\X")", "T67 T58 T92 T88"},
+      // UTF-8 text becomes typed characters with their code page 437 codes,
+      // apart from the extended keys and mouse movements of the same codes.
+      {"\"é½░☺⌂\u00A0\"", "T130 T171 T176 T1 T127 T255"},
+      {"\"é\" key:130 mouse:left", "T130 K130 M130 1,1"},
       {"snap wait:10 Enter wait:0", "K13"},
       {"click:3,4", "DL 3,4 UL 3,4"},
       {"rclick:80,25", "DR 80,25 UR 80,25"},
@@ -144,7 +149,7 @@ TEST(HeadlessScript, KeyFilesSpanLinesAndHaveComments) {
   PlatformOptions options;
   options.headless = true;
   options.keysFile = dir.path("keys.txt");
-  EXPECT_EQ(play(options), "K13 K97 K32 K35 K32 K98 K27 K187");
+  EXPECT_EQ(play(options), "K13 T97 T32 T35 T32 T98 K27 K187");
 
   dir.write("bad.txt", "Enter\n# fine\nEsc Bogus\n");
   options.keysFile = dir.path("bad.txt");

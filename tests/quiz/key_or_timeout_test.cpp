@@ -37,7 +37,7 @@ TEST(QuizKeyOrTimeout, AKeyEndsItAtTheEndOfItsPauseAndIsSwallowed) {
     SCOPED_TRACE(c.what);
     test::QuizRig rig;
     if (c.typedAhead) {
-      rig.p().input.keys.push_back('a');
+      rig.p().input.keys.push_back({KeyPress::Kind::Typed, 'a'});
     } else {
       rig.fe.waitMs(c.keyAtMs).key('a');
     }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/cursor_shape.h"
 #include "platform/key_codes.h"
 #include "quiz/screen/any_key_bar.h"
 #include "quiz/screen/bar_menu.h"
-#include "quiz/screen/cursor_shape.h"
 #include "quiz/screen/title_screen.h"
 #include "tests/quiz/quiz_rig.h"
 

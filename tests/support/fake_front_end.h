@@ -38,9 +38,14 @@ class FakeFrontEnd : public FrontEnd {
     e.code = code;
     return event(e);
   }
-  // One key event per byte of CP437TEXT.
+  // One typed character per byte of CP437TEXT.
   FakeFrontEnd& keys(std::string_view cp437Text) {
-    for (char c : cp437Text) key(static_cast<uint8_t>(c));
+    for (char c : cp437Text) {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Char;
+      e.code = static_cast<uint8_t>(c);
+      event(e);
+    }
     return *this;
   }
   FakeFrontEnd& press(int col, int row, MouseButton button = MouseButton::Left) {

@@ -79,7 +79,8 @@ TEST(TerminalKeys, TypedCharactersBecomeKeyCodes) {
     SCOPED_TRACE(static_cast<uint32_t>(c.ch));
     const auto ev = eventForTypedChar(c.ch);
     ASSERT_TRUE(ev.has_value());
-    EXPECT_EQ(ev->kind, InputEvent::Kind::Key);
+    // Letters are typed characters, so that é (130) is never a mouse movement.
+    EXPECT_EQ(ev->kind, c.code >= 32 ? InputEvent::Kind::Char : InputEvent::Kind::Key);
     EXPECT_EQ(ev->code, c.code);
   }
 }

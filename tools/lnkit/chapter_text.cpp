@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/chapter_scramble.h"
+#include "engine/scramble_recovery.h"
+#include "platform/options.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/text_form.h"
 
@@ -28,7 +30,20 @@ Body bodyAfterHeader(std::string_view text) {
   return {text.substr(end + 1), 2};
 }
 
+constexpr std::string_view kOffsetsSetting = "offsets=";
+
+std::string offsetsSetting(ScrambleOffsets offsets) {
+  return std::string(kOffsetsSetting) + std::to_string(offsets.odd) + "," +
+         std::to_string(offsets.even);
+}
+
 }  // namespace
+
+std::optional<ScrambleOffsets> parseOffsetsText(std::string_view text) {
+  const auto pair = parseScrambleOffsets(text);
+  if (!pair) return std::nullopt;
+  return ScrambleOffsets{pair->first, pair->second};
+}
 
 bool holdsScrambledChapter(std::span<const uint8_t> bytes) {
   return scrambledFormOf(bytes).has_value() ||
@@ -45,9 +60,12 @@ std::optional<std::string> dumpChapter(std::span<const uint8_t> bytes, std::stri
   std::string out;
   std::string plain;
   if (const auto form = scrambledFormOf(bytes)) {
-    const auto text = descrambleChapter(bytes, error);
+    // The offsets the player would use, written so that build makes the same bytes.
+    const ScrambleOffsets offsets = recoverScrambleOffsets(bytes).offsets;
+    const auto text = descrambleChapter(bytes, error, offsets);
     if (!text) return std::nullopt;
-    out = headerLine(kChapterKind, *form == ScrambleForm::Older ? kOlder : kNewer);
+    out = headerLine(kChapterKind, *form == ScrambleForm::Older ? kOlder : kNewer) + " " +
+          offsetsSetting(offsets);
     plain = *text;
   } else {
     plain.assign(bytes.begin(), bytes.end());
@@ -71,10 +89,27 @@ std::optional<std::vector<uint8_t>> buildChapter(std::string_view text, std::str
     return scrambleChapter(text, ScrambleForm::Newer, error);
   }
   const Body body = bodyAfterHeader(text);
-  if (header->variant == kOlder || header->variant == kNewer)
+  if (header->variant == kOlder || header->variant == kNewer) {
+    ScrambleOffsets offsets = kDefaultScrambleOffsets;
+    if (!header->setting.empty()) {
+      const std::string_view setting = header->setting;
+      const auto given = setting.starts_with(kOffsetsSetting)
+                             ? parseOffsetsText(setting.substr(kOffsetsSetting.size()))
+                             : std::nullopt;
+      if (!given) {
+        error = lineError(1, "\"" + header->setting + "\" is not offsets=ODD,EVEN (0 to 255)");
+        return std::nullopt;
+      }
+      offsets = *given;
+    }
     return scrambleChapter(body.text,
                            header->variant == kOlder ? ScrambleForm::Older : ScrambleForm::Newer,
-                           error, body.firstLineNumber);
+                           error, body.firstLineNumber, offsets);
+  }
+  if (!header->setting.empty()) {
+    error = lineError(1, "a plain chapter takes no \"" + header->setting + "\"");
+    return std::nullopt;
+  }
   if (header->variant != kPlain) {
     error = lineError(1, "unknown chapter form \"" + header->variant + "\" (plain, " +
                              std::string(kOlder) + " or " + std::string(kNewer) + ")");

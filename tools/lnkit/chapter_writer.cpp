@@ -30,7 +30,8 @@ std::optional<ScrambleForm> scrambledFormOf(std::span<const uint8_t> bytes) {
 }
 
 std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, ScrambleForm form,
-                                                    std::string& error, size_t firstLineNumber) {
+                                                    std::string& error, size_t firstLineNumber,
+                                                    ScrambleOffsets offsets) {
   const auto& signature =
       form == ScrambleForm::Older ? kOlderScrambledSignature : kNewerScrambledSignature;
   std::vector<uint8_t> out(signature.begin(), signature.end());
@@ -40,7 +41,7 @@ std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, 
   for (std::string_view plainLine : splitLines(plainText)) {
     ++lineNumber;
     std::string line(plainLine);
-    scrambleLine(line);
+    scrambleLine(line, offsets);
     for (size_t i = 0; i < line.size(); ++i) {
       if (isLineBreakOrEnd(static_cast<uint8_t>(line[i]))) {
         error = lineError(lineNumber, "column " + std::to_string(i + 1) + ": character " +
@@ -75,7 +76,8 @@ std::vector<std::string_view> splitChapterLines(std::string_view fileText) {
   return lines;
 }
 
-std::optional<std::string> descrambleChapter(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<std::string> descrambleChapter(std::span<const uint8_t> bytes, std::string& error,
+                                             ScrambleOffsets offsets) {
   if (!scrambledFormOf(bytes)) {
     error = "not a scrambled chapter (no scrambled signature)";
     return std::nullopt;
@@ -86,7 +88,7 @@ std::optional<std::string> descrambleChapter(std::span<const uint8_t> bytes, std
   // The whole first line, signature included, is the signature line.
   for (size_t i = 1; i < lines.size(); ++i) {
     std::string line(lines[i]);
-    descrambleLine(line);
+    descrambleLine(line, offsets);
     if (line.find_first_of("\r\n") != std::string::npos) {
       error = lineError(i + 1, "descrambles into a line break");
       return std::nullopt;

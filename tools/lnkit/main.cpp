@@ -4,9 +4,12 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/scramble_recovery.h"
+#include "platform/options.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/lesson_formats.h"
 
@@ -16,8 +19,12 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  lnkit dump FILE                 show a lesson file as text on standard output\n"
     "  lnkit build SOURCE OUT          make a lesson file from its text form\n"
-    "  lnkit scramble IN OUT [--older] scramble a plain chapter (newer form by default)\n"
-    "  lnkit descramble IN OUT         turn a scrambled chapter back into plain text\n"
+    "  lnkit scramble IN OUT [--older] [--scramble-offsets ODD,EVEN]\n"
+    "                                  scramble a plain chapter (newer form by default)\n"
+    "  lnkit descramble IN OUT [--guess | --scramble-offsets ODD,EVEN]\n"
+    "                                  turn a scrambled chapter back into plain text;\n"
+    "                                  --guess finds the offsets from the file and\n"
+    "                                  prints them\n"
     "  lnkit --help                    this text\n"
     "\n"
     "OUT's extension, or else the text's first line (\"; lnkit KIND ...\", as dump\n"
@@ -85,22 +92,60 @@ int build(const std::string& sourcePath, const std::string& outPath) {
   return writeFile(outPath, *bytes) ? 0 : fail("cannot write " + outPath);
 }
 
-int scramble(const std::string& inPath, const std::string& outPath, lp::ScrambleForm form) {
+// The flags after IN OUT of scramble and descramble.
+struct ScrambleFlags {
+  bool older = false;
+  bool guess = false;
+  lp::ScrambleOffsets offsets = lp::kDefaultScrambleOffsets;
+  bool offsetsGiven = false;
+};
+
+std::optional<ScrambleFlags> parseScrambleFlags(std::span<const std::string> words,
+                                                bool forScramble) {
+  ScrambleFlags flags;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "--older" && forScramble) {
+      flags.older = true;
+    } else if (words[i] == "--guess" && !forScramble) {
+      flags.guess = true;
+    } else if (words[i] == "--scramble-offsets" && i + 1 < words.size()) {
+      const auto pair = lp::parseScrambleOffsets(words[++i]);
+      if (!pair) return std::nullopt;
+      flags.offsets = {pair->first, pair->second};
+      flags.offsetsGiven = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (flags.guess && flags.offsetsGiven) return std::nullopt;
+  return flags;
+}
+
+int scramble(const std::string& inPath, const std::string& outPath, const ScrambleFlags& flags) {
   const auto source = readFile(inPath);
   if (!source) return fail("cannot read " + inPath);
   if (lp::scrambledFormOf(*source)) return fail(inPath + ": is scrambled already");
   const std::string_view text(reinterpret_cast<const char*>(source->data()), source->size());
   std::string error;
-  const auto bytes = lp::scrambleChapter(text, form, error);
+  const auto bytes =
+      lp::scrambleChapter(text, flags.older ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer,
+                          error, 1, flags.offsets);
   if (!bytes) return fail(inPath + ": " + error);
   return writeFile(outPath, *bytes) ? 0 : fail("cannot write " + outPath);
 }
 
-int descramble(const std::string& inPath, const std::string& outPath) {
+int descramble(const std::string& inPath, const std::string& outPath, const ScrambleFlags& flags) {
   const auto source = readFile(inPath);
   if (!source) return fail("cannot read " + inPath);
+  lp::ScrambleOffsets offsets = flags.offsets;
+  if (flags.guess) {
+    const lp::RecoveredOffsets found = lp::recoverScrambleOffsets(*source);
+    offsets = found.offsets;
+    std::cout << "offsets " << int{offsets.odd} << "," << int{offsets.even}
+              << (found.recovered ? "" : " (our own; nothing else is clearly better)") << "\n";
+  }
   std::string error;
-  const auto text = lp::descrambleChapter(*source, error);
+  const auto text = lp::descrambleChapter(*source, error, offsets);
   if (!text) return fail(inPath + ": " + error);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()),
                                        text->size());
@@ -119,10 +164,14 @@ int main(int argc, char** argv) {
   }
   if (command == "dump" && args.size() == 2) return dump(args[1]);
   if (command == "build" && args.size() == 3) return build(args[1], args[2]);
-  if (command == "scramble" && (args.size() == 3 || (args.size() == 4 && args[3] == "--older")))
-    return scramble(args[1], args[2],
-                    args.size() == 4 ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer);
-  if (command == "descramble" && args.size() == 3) return descramble(args[1], args[2]);
+  if ((command == "scramble" || command == "descramble") && args.size() >= 3) {
+    const bool forScramble = command == "scramble";
+    const auto flags =
+        parseScrambleFlags(std::span<const std::string>(args).subspan(3), forScramble);
+    if (flags)
+      return forScramble ? scramble(args[1], args[2], *flags)
+                         : descramble(args[1], args[2], *flags);
+  }
   if (command == "dump" || command == "build" || command == "scramble" || command == "descramble")
     return usageError("wrong arguments for " + command);
   return usageError("unknown command \"" + command + "\"");

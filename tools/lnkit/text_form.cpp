@@ -37,10 +37,11 @@ std::optional<Header> readHeader(std::string_view text) {
   const auto lines = splitLines(text);
   if (lines.empty() || !lines[0].starts_with(kHeaderStart)) return std::nullopt;
   const auto words = splitWords(lines[0].substr(kHeaderStart.size()));
-  if (words.empty() || words.size() > 2) return std::nullopt;
+  if (words.empty() || words.size() > 3) return std::nullopt;
   Header header;
   header.kind = words[0];
-  if (words.size() == 2) header.variant = words[1];
+  if (words.size() >= 2) header.variant = words[1];
+  if (words.size() == 3) header.setting = words[2];
   return header;
 }
 

@@ -22,6 +22,7 @@ std::string headerLine(std::string_view kind, std::string_view variant = {});
 struct Header {
   std::string kind;
   std::string variant;  // empty when the header names none
+  std::string setting;  // a third word some kinds take ("offsets=1,2"), or empty
 };
 // The header of TEXT, if its first line is one.
 std::optional<Header> readHeader(std::string_view text);

@@ -2,10 +2,10 @@
 // with branch blocks ("#QQ,C", "#QQ,K") are run here; the other kinds are
 // not played yet and are passed over.
 #include "engine/answers/answers.h"
-#include "engine/command_handlers.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/state/engine_state.h"
+#include "features/feature_commands.h"
 
 namespace lp {
 

@@ -1,5 +1,5 @@
 // The cursor shapes by letter.
-#include "quiz/screen/cursor_shape.h"
+#include "common/cursor_shape.h"
 
 #include "platform/platform.h"
 

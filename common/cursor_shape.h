@@ -1,4 +1,4 @@
-// The hardware cursor's shapes as the quiz player names them by letter.
+// The hardware cursor's shapes as the players name them by letter.
 #pragma once
 
 namespace lp {

@@ -1,8 +1,7 @@
 // Commands of the lesson features still to come ("#A", "#B", "#S"):
 // the command table admits them under their conditions; they do nothing yet.
-#include "engine/command_handlers.h"
-
 #include "engine/engine_context.h"
+#include "features/feature_commands.h"
 
 namespace lp {
 

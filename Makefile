@@ -1,22 +1,40 @@
-# make demo: install what is missing, build, play the demo tutorial.
-# make test: install what is missing, build, run every test (also under the sanitizers).
+# make demo: install what building and playing need, build, play the demo tutorial.
+# make test: install what the tests need too, build with warnings as errors,
+#            run every test (also under the sanitizers).
+# make install PREFIX=...: build and install; make package: the Debian package.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# Warnings are errors and the tests are built for the project's own work;
+# make demo builds neither, so a user's newer compiler or a missing test
+# package does not stop it.
+WERROR ?= ON
+TESTS ?= ON
+DEPS_FLAGS ?= --test
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 5
 
-.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean
+.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package
 
 all: build
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh $(DEPS_FLAGS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLP_WERROR=$(WERROR) -DLP_TESTS=$(TESTS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+demo: WERROR = OFF
+demo: TESTS = OFF
+demo: DEPS_FLAGS =
 demo: build
 	cd $(BUILD)/demo && ../apps/lessonplay/lessonplay DEMO.CNF
 
@@ -30,12 +48,12 @@ unit-tests: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 sanitize-tests: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLP_SANITIZE=ON >/dev/null
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLP_SANITIZE=ON -DLP_WERROR=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz-tests: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLP_FUZZ=ON -DLP_TESTS=ON >/dev/null
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLP_FUZZ=ON -DLP_TESTS=ON -DLP_WERROR=ON >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

@@ -62,7 +62,7 @@ void runChild(Platform& p, std::string_view commandLine) {
 }
 
 void changeBackTo(const std::string& dir) {
-  if (!changeDirectory(dir)) raiseRunTimeError(kPathNotFound);
+  if (!changeDirectory(dir)) raiseFileError(kPathNotFound, dir);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the hexadecimal helpers it writes with, and the raising of a run-time error.
 #include "common/error_screen.h"
 
+#include <utility>
+
 #include "common/message_box.h"
 #include "platform/platform.h"
 #include "platform/toolkit/box.h"
@@ -30,6 +32,34 @@ std::string hexWord(uint16_t value) {
 
 void raiseRunTimeError(int code, uint16_t locationSeg, uint16_t locationOfs) {
   throw Termination{Termination::Kind::RunTimeError, code, locationSeg, locationOfs};
+}
+
+void raiseFileError(int code, std::string_view file, std::string cause) {
+  throw Termination{
+      Termination::Kind::RunTimeError, code, 0, 0, std::string(file), std::move(cause)};
+}
+
+std::string readPastEnd(size_t size) {
+  return "damaged at byte " + std::to_string(size) + " (read past the end)";
+}
+
+std::string plainCause(int code) {
+  switch (code) {
+    case 2:
+      return "not found";
+    case 3:
+      return "folder not found";
+    case 5:
+      return "access denied";
+    case 8:
+      return "out of memory";
+    case 100:
+      return "damaged (read past the end)";
+    case 101:
+      return "cannot be written (disk full?)";
+    default:
+      return "run-time error " + std::to_string(code) + " (" + std::string(errorText(code)) + ")";
+  }
 }
 
 bool errorScreen(Platform& p, int exitCode, uint16_t locationSeg, uint16_t locationOfs,

@@ -31,6 +31,10 @@ bool fileExists(Platform& p, std::string_view name) {
   return dosFileExists(p.files, name);
 }
 
+bool isFolder(Platform& p, std::string_view name) {
+  return dosIsDirectory(p.files, name);
+}
+
 bool isUsableFileName(Platform& p, std::string_view name) {
   if (hasWildCards(p, name)) return false;
   if (fileExists(p, name)) return true;

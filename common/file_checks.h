@@ -13,6 +13,8 @@ struct Platform;
 bool hasWildCards(Platform& p, std::string_view name);
 bool isUsableFileName(Platform& p, std::string_view name);
 bool fileExists(Platform& p, std::string_view name);
+// NAME is an existing folder, not a file.
+bool isFolder(Platform& p, std::string_view name);
 // Shows "The file NAME was not found." when it does not exist.
 bool requireFile(Platform& p, std::string_view name);
 // The drive and directory of the configuration file named by FIRSTARG, ready

@@ -27,7 +27,7 @@ bool startsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, 4>& si
 // program with the system's error code.
 std::vector<uint8_t> readChapterBytes(EngineContext& ctx) {
   FileBytes file = readWholeFile(ctx.p.files, ctx.state.chapterFileName);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, ctx.state.chapterFileName);
   return std::move(file.bytes);
 }
 
@@ -101,16 +101,39 @@ ChapterSignature classifyChapterSignature(std::span<const uint8_t> bytes) {
   return ChapterSignature::Plain;
 }
 
+namespace {
+
+// The chapter file's full name: NAME with the first extension that exists.
+std::optional<std::string> existingChapterFile(Platform& p, const std::string& name) {
+  for (const char* ext : {".bin", ".chp"}) {
+    if (fileExists(p, name + ext)) return name + ext;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void findChapterFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  for (const char* ext : {".bin", ".chp"}) {
-    const std::string candidate = s.chapterFileName + ext;
-    if (fileExists(ctx.p, candidate)) {
-      storeCut(s.chapterFileName, candidate, kFileNameChars);
-      return;
-    }
+  if (const std::optional<std::string> found = existingChapterFile(ctx.p, s.chapterFileName)) {
+    storeCut(s.chapterFileName, *found, kFileNameChars);
+    return;
   }
-  showMessage(ctx.p, "I cannot find the file " + s.chapterFileName);
+  // A lesson started from another folder without "/S" finds its chapters
+  // beside the configuration: say so, since the learner can mend it.
+  const bool besideConfig =
+      !s.filesBesideConfig && !ctx.args.empty() && !configDirPrefix(ctx.args.front()).empty() &&
+      existingChapterFile(ctx.p, configDirPrefix(ctx.args.front()) + s.chapterFileName);
+  if (besideConfig) {
+    showMessage(ctx.p, "I cannot find the file " + s.chapterFileName +
+                           "; /S plays the lesson from its folder");
+    ctx.p.failure = {s.chapterFileName,
+                     "not found here, but beside the configuration: /S plays the lesson from "
+                     "its own folder"};
+  } else {
+    showMessage(ctx.p, "I cannot find the file " + s.chapterFileName);
+    ctx.p.failure = {s.chapterFileName, "not found"};
+  }
   s.stopChapter = true;
 }
 
@@ -140,6 +163,7 @@ void checkChapterSignature(EngineContext& ctx) {
     case ChapterSignature::OldFormat:
       s.chapter = OpenChapter{};
       showMessage(ctx.p, "This file structure is no longer supported. Please convert.");
+      ctx.p.failure = {s.chapterFileName, "a chapter of an older structure (convert it)"};
       s.stopChapter = true;
       break;
     case ChapterSignature::Plain:

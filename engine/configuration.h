@@ -35,4 +35,13 @@ struct ConfigParse {
 // Reads the configuration record from the file's bytes (never a path).
 ConfigParse parseConfiguration(std::span<const uint8_t> bytes);
 
+// No configuration is this large; anything larger is another kind of file.
+inline constexpr size_t kMaxConfigBytes = 64 * 1024;
+
+// False for bytes that cannot be a configuration of 40 bytes or more: a
+// size no configuration has, a name longer than its field, or a first
+// chapter name holding bytes no file name can hold (another kind of file
+// given as the configuration).
+bool looksLikeConfiguration(std::span<const uint8_t> bytes);
+
 }  // namespace lp

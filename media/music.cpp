@@ -177,7 +177,7 @@ void playMusicFile(Platform& p, std::string_view name) {
     return;
   }
   const FileBytes file = readWholeFile(p.files, fileName);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, fileName);
   std::string line;
   for (const uint8_t b : file.bytes) {
     if (b == '\r' || b == '\n' || b == 0x1A || line.size() == kMaxLineChars) break;

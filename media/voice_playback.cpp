@@ -42,8 +42,8 @@ std::string baseName(std::string_view name) {
 // file is the set-up's, so its absence is a run-time error.
 void configureFromCalibration(Platform& p) {
   const FileBytes cal = readWholeFile(p.files, "sb.cal");
-  if (cal.dosError != 0) raiseRunTimeError(cal.dosError);
-  if (cal.bytes.size() < 4) raiseRunTimeError(kReadError);
+  if (cal.dosError != 0) raiseFileError(cal.dosError, "sb.cal");
+  if (cal.bytes.size() < 4) raiseFileError(kReadError, "sb.cal", readPastEnd(cal.bytes.size()));
   const auto settings = static_cast<uint16_t>(cal.bytes[2] | (cal.bytes[3] << 8));
   configureSoundCard(p, cal.bytes[0], settings);
 }
@@ -245,7 +245,7 @@ void playSpeakerVoice(Platform& p, VoiceState& voice, std::string_view name) {
     return;
   }
   FileBytes voi = readWholeFile(p.files, file);
-  if (voi.dosError != 0) raiseRunTimeError(voi.dosError);
+  if (voi.dosError != 0) raiseFileError(voi.dosError, file);
   if (voi.bytes.size() > kSpeakerBufferBytes) voi.bytes.resize(kSpeakerBufferBytes);
   if (!voi.bytes.empty()) p.trace.line("play " + file);
   playSpeakerSamples(p, voi.bytes);

@@ -124,7 +124,7 @@ void calibrateDigitized(Platform& p, VoiceState& voice) {
         static_cast<uint8_t>(detected & 0xFF), static_cast<uint8_t>((detected >> 8) & 0xFF),
         static_cast<uint8_t>(settings & 0xFF), static_cast<uint8_t>(settings >> 8)};
     const int dosError = writeWholeFile(p.files, "sb.cal", bytes);
-    if (dosError != 0) raiseRunTimeError(dosError);
+    if (dosError != 0) raiseFileError(dosError, "sb.cal");
     stopRecording(p);
   }
   removeCalibrationBar(p, barSaved);

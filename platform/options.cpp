@@ -1,5 +1,6 @@
-// The command-line options of both players. Options come first; the first
-// argument that is not an option (or everything after "--") is the program's own.
+// The command-line options of both players. Options may stand anywhere
+// before "--"; the arguments that are not options (and everything after
+// "--") are the program's own.
 #include "platform/options.h"
 
 #include <cctype>
@@ -161,20 +162,27 @@ OptionsResult parseOptions(std::span<const std::string> args) {
   OptionsResult result;
   PlatformOptions& o = result.options;
   size_t i = 0;
+  int optionCount = 0;
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") {
       ++i;
       break;
     }
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) break;  // the program's own arguments
-
+    // The DOS-style arguments ("/S", "/LN") and the file names are the
+    // program's own; an option may stand before, between or after them.
+    if (arg.size() < 2 || arg[0] != '-') {
+      o.programArgs.push_back(arg);
+      continue;
+    }
+    ++optionCount;
     std::string_view name = arg;
     std::optional<std::string> inlineValue;
     if (const size_t eq = arg.find('='); eq != std::string::npos) {
       name = std::string_view(arg).substr(0, eq);
       inlineValue = arg.substr(eq + 1);
     }
+    if (name == "-h") name = "--help";
     const OptionInfo* info = findOption(name);
     if (info == nullptr) {
       result.error = "unknown option " + std::string(name) + " (see --help)";
@@ -204,23 +212,44 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     result.error = "--keys and --keys-file cannot both be given";
     return result;
   }
-  o.programArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  o.programArgs.insert(o.programArgs.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.end());
+  if ((o.help || o.version) && (optionCount > 1 || !o.programArgs.empty())) {
+    result.error = std::string(o.help ? "--help" : "--version") + " takes no other arguments";
+  }
   return result;
 }
 
 std::string optionsHelp(std::string_view program, std::string_view programArgs) {
   std::string text = "Usage: " + std::string(program) + " [OPTIONS] [--] " +
-                     std::string(programArgs) + "\n\nOptions:\n";
-  constexpr size_t kColumn = 28;
+                     std::string(programArgs) +
+                     "\n\nOptions may stand anywhere before \"--\".\n\nOptions:\n";
+  constexpr size_t kColumn = 26;
+  constexpr size_t kWidth = 79;
   for (const OptionInfo& info : kOptions) {
     std::string left = "  " + std::string(info.name);
+    if (info.id == OptionId::Help) left = "  -h, --help";
     if (!info.valueName.empty()) left += " " + std::string(info.valueName);
-    if (left.size() + 2 > kColumn) {
-      left += "  ";
-    } else {
-      left.resize(kColumn, ' ');
+    // The meaning wrapped at word ends, every line within the width.
+    std::string line = left.size() + 2 > kColumn ? left + "\n" + std::string(kColumn, ' ')
+                                                 : left + std::string(kColumn - left.size(), ' ');
+    size_t lineStart = line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1;
+    std::string_view rest = info.meaning;
+    bool first = true;
+    while (!rest.empty()) {
+      const size_t space = rest.find(' ');
+      const std::string_view word = rest.substr(0, space);
+      if (!first && line.size() - lineStart + 1 + word.size() > kWidth) {
+        line += "\n" + std::string(kColumn, ' ');
+        lineStart = line.size() - kColumn;
+      } else if (!first) {
+        line += ' ';
+      }
+      line += word;
+      first = false;
+      rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
     }
-    text += left + std::string(info.meaning) + "\n";
+    text += line + "\n";
   }
   return text;
 }

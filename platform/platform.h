@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/screen/display.h"
 #include "platform/sound/speaker.h"
+#include "platform/termination.h"
 #include "platform/trace.h"
 
 namespace lp {
@@ -29,6 +30,7 @@ struct Platform {
   DosFiles files;
   ProgramRuns programs;
   Random random;
+  FailureReport failure;  // set when the run is ending because its start failed
 };
 
 // Shows the physical screen and the hardware cursor through the front end.

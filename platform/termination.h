@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace lp {
 
@@ -18,6 +19,17 @@ struct Termination {
   int exitCode = 0;          // the run-time error code (2 file not found, 100 read error, ...)
   uint16_t locationSeg = 0;  // where it happened, or zero when not known
   uint16_t locationOfs = 0;
+  std::string file{};   // the file concerned, when known (for the line on standard error)
+  std::string cause{};  // the cause in plain words, when more is known than the code
+};
+
+// Why a run that ended normally still failed to do its job (a lesson that
+// could not be started): the one line on standard error after the terminal
+// is given back, and a non-zero exit code. Empty when nothing went wrong.
+struct FailureReport {
+  std::string file{};
+  std::string cause{};
+  bool empty() const { return cause.empty(); }
 };
 
 }  // namespace lp

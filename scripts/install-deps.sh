@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
-# As a non-root user without sudo it prints the command to run instead.
+# Installs the Debian packages that are missing (Debian and its derivatives).
+#   install-deps.sh          what building and playing need
+#   install-deps.sh --test   that, and what the tests need as well
+# Without root it uses sudo when it may; otherwise it stops with the exact
+# line to run.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   libncurses-dev
   libsdl2-dev libsndfile1-dev
-  libgtest-dev libgmock-dev
-  clang libclang-rt-dev
-  clang-format
-  tmux
+  scdoc
 )
+if [[ "${1:-}" == "--test" ]]; then
+  packages+=(
+    libgtest-dev libgmock-dev
+    clang libclang-rt-dev
+    clang-format
+    tmux
+    dpkg-dev file
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,11 +34,12 @@ echo "Installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [[ -t 0 ]]; }; then
+  # sudo may ask for the password when a terminal is there to answer it.
   sudo apt-get update -qq
   sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 else
-  echo "Please run as root:"
-  echo "  apt-get install ${missing[*]}"
+  echo "These packages are missing. Please run, as root:" >&2
+  echo "  apt-get install ${missing[*]}" >&2
   exit 1
 fi

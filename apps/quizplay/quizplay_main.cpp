@@ -22,6 +22,8 @@ namespace lp {
 namespace {
 
 constexpr std::string_view kProgramArgs = "[FILE.QIZ|FILE.TST|FILE.MLT [/LN]]";
+constexpr std::string_view kExtensionMessage =
+    "Please use the filename plus the extension .QIZ, .TST or .MLT ";
 
 // The question-file styles, chosen by the file's extension.
 enum class QuizStyle { None, Quiz, Test, MultipleChoice };
@@ -62,12 +64,21 @@ QuizStyle styleOf(std::string_view fileName) {
 // Plays the file named on the command line, after the checks of its name.
 void playCommandLineFile(QuizContext& ctx, const std::string& fileName) {
   Platform& p = ctx.p;
+  const auto refuse = [&](std::string_view message, const std::string& cause) {
+    showMessage(p, message);
+    p.failure = {fileName, cause};
+  };
   if (fileName.find('.') == std::string::npos) {
-    showMessage(p, "Please use the filename plus the extension .QIZ, .TST or .MLT ");
+    refuse(kExtensionMessage, "not a question file (.QIZ, .TST or .MLT)");
     return;
   }
   if (!fileExists(p, fileName)) {
-    showMessage(p, "I cannot find the file " + utf8ToCp437(fileName));
+    refuse("I cannot find the file " + utf8ToCp437(fileName), "not found");
+    return;
+  }
+  if (isFolder(p, fileName)) {
+    refuse(utf8ToCp437(fileName) + " is a folder, not a question file.",
+           "a folder, not a question file");
     return;
   }
   switch (styleOf(fileName)) {
@@ -81,6 +92,13 @@ void playCommandLineFile(QuizContext& ctx, const std::string& fileName) {
       runMultipleChoiceMode(ctx, fileName);
       break;
     case QuizStyle::None:
+      // The original ended here without a word; a script could not tell.
+      if (upperCase(splitDosName(fileName).ext) == ".CNF") {
+        refuse(utf8ToCp437(fileName) + " is a lesson configuration: lessonplay plays it.",
+               "a lesson configuration: lessonplay plays it");
+      } else {
+        refuse(kExtensionMessage, "not a question file (.QIZ, .TST or .MLT)");
+      }
       break;
   }
 }

@@ -1,7 +1,9 @@
 // The main routine both players share.
 #include "apps/shared/player_main.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -14,6 +16,7 @@
 #include "platform/self_check.h"
 #include "platform/session/session.h"
 #include "platform/termination.h"
+#include "platform/text/cp437.h"
 
 namespace lp {
 
@@ -51,6 +54,40 @@ int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
     return exitCodeOf(again);
   }
   return exitCodeOf(t);
+}
+
+// The one line on standard error for a run that failed: the program, the
+// file (when one is concerned) and the cause.
+std::string failureLine(std::string_view program, const std::string& file,
+                        const std::string& cause) {
+  std::string line(program);
+  if (!file.empty()) line += ": " + cp437ToUtf8(file);
+  return line + ": " + cause + "\n";
+}
+
+// Why an early end ended the run, or nothing for the end of the input script
+// and the immediate ends, which are no failure of the program's own.
+FailureReport reportOf(const Termination& t) {
+  switch (t.kind) {
+    case Termination::Kind::RunTimeError:
+      return {t.file, t.cause.empty() ? plainCause(t.exitCode) : t.cause};
+    case Termination::Kind::Break:
+      return {"", "stopped by a break (Ctrl-C or Ctrl-Break)"};
+    case Termination::Kind::EndOfInput:
+    case Termination::Kind::Exit:
+      break;
+  }
+  return {};
+}
+
+// TEXT on standard output; false, with the reason on standard error, when
+// it could not all be written (a full disk, a closed pipe).
+bool writeStandardOutput(const std::string& program, const std::string& text) {
+  const bool written = std::fputs(text.c_str(), stdout) >= 0;
+  if (written && std::fflush(stdout) == 0) return true;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+               std::strerror(errno));
+  return false;
 }
 
 // A file name handed to a child player must still name the same file when a
@@ -104,13 +141,10 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
     return kOptionErrorExit;
   }
   const PlatformOptions& options = parsed.options;
-  if (options.help) {
-    std::fputs(optionsHelp(program, programArgsHelp).c_str(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("%s %s\n", name.c_str(), LP_VERSION);
-    return 0;
+  if (options.help || options.version) {
+    const std::string text =
+        options.help ? optionsHelp(program, programArgsHelp) : name + " " + LP_VERSION + "\n";
+    return writeStandardOutput(name, text) ? 0 : kRunTimeErrorExit;
   }
 
   std::string error;
@@ -123,16 +157,24 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
   p.programs.playerOptions = childPlayerOptions(session->options);
   PlayerRun run{p, options, p.display.textAttr};
   int exitCode = 0;
+  FailureReport failure;
   try {
     exitCode = body(run);
+    failure = p.failure;
   } catch (const Termination& t) {
     exitCode = endEarly(p, t, run.startAttr);
+    failure = reportOf(t);
   }
+  // A start that failed never reports success.
+  if (!failure.empty() && exitCode == 0) exitCode = kRunTimeErrorExit;
   // The exit order: the error screen above, then what a swapping run left
   // open, then the trace's last line and the terminal given back.
   releaseSwap(p);
   session->trace.line("exit " + std::to_string(exitCode));
   session.reset();  // gives the terminal back before anything else is printed
+  if (!failure.empty()) {
+    std::fputs(failureLine(program, failure.file, failure.cause).c_str(), stderr);
+  }
   return exitCode;
 }
 

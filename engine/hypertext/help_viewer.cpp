@@ -38,7 +38,7 @@ std::optional<OpenPageFile> openPageFile(Platform& p, std::string_view configure
     return std::nullopt;
   }
   FileBytes read = readWholeFile(p.files, fileName);
-  if (read.dosError != 0) raiseRunTimeError(read.dosError);
+  if (read.dosError != 0) raiseFileError(read.dosError, fileName);
   OpenPageFile open;
   open.bytes = std::move(read.bytes);
   switch (readPageFile(open.bytes, kind, open.file)) {

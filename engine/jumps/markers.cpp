@@ -122,7 +122,7 @@ void startResume(EngineContext& ctx, std::string_view argument) {
   s.subroutineActive = true;
   if (s.subroutineFile.empty() || !fileExists(ctx.p, s.subroutineFile)) return;
   const FileBytes file = readWholeFile(ctx.p.files, s.subroutineFile);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, s.subroutineFile);
   storeCut(s.returnMarker, firstTextLine(file.bytes), kReturnMarkerChars);
   if (!s.returnMarker.empty()) jumpToLabel(ctx, label);
 }
@@ -136,7 +136,7 @@ void writeReturnMarkerFile(EngineContext& ctx) {
   const std::string text = s.returnMarker + "\r\n";
   const std::vector<uint8_t> bytes(text.begin(), text.end());
   const int error = replaceFileAtomically(ctx.p.files, s.subroutineFile, bytes);
-  if (error != 0) raiseRunTimeError(error);
+  if (error != 0) raiseFileError(error, s.subroutineFile);
 }
 
 void clearReturnMarkerFile(EngineContext& ctx) {

@@ -31,7 +31,7 @@ void refreshScreenFile(Platform& p, ScreenFileCache& cache, const std::string& f
   FileBytes file = readWholeFile(p.files, fileName);
   if (file.dosError != 0) {
     cache = ScreenFileCache{};
-    raiseRunTimeError(file.dosError);
+    raiseFileError(file.dosError, fileName);
   }
   cache.fileName = fileName;
   cache.stamp = file.stamp;

@@ -44,7 +44,7 @@ void runIncludeCommand(EngineContext& ctx) {
     return;
   }
   const FileBytes file = readWholeFile(p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, name);
   IncludeParse parse = parseIncludeFile(file.bytes);
   switch (parse.status) {
     case IncludeStatus::OldFormat:
@@ -54,7 +54,7 @@ void runIncludeCommand(EngineContext& ctx) {
       showMessage(p, name + " is not an Include file.");
       return;
     case IncludeStatus::TooShort:
-      raiseRunTimeError(kReadError);
+      raiseFileError(kReadError, name, readPastEnd(file.bytes.size()));
     case IncludeStatus::Ok:
       break;
   }

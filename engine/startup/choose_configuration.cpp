@@ -40,6 +40,21 @@ std::string askConfigurationName(EngineContext& ctx) {
   return readLine(ctx.p, kAnswerChars);
 }
 
+// The extensions of the quiz player's question files.
+bool isQuestionFile(std::string_view name) {
+  const std::string ext = splitDosName(name).ext;
+  return equalsIgnoringCase(ext, ".QIZ") || equalsIgnoringCase(ext, ".MLT") ||
+         equalsIgnoringCase(ext, ".TST");
+}
+
+// The message box and the line on standard error for a file that is not one
+// this program plays; the program then ends.
+bool refuseStart(EngineContext& ctx, const std::string& name, const std::string& what) {
+  showMessage(ctx.p, name + " is " + what + ".");
+  ctx.p.failure = {name, what};
+  return false;
+}
+
 }  // namespace
 
 void setCommandSetFlags(EngineState& s, uint8_t formatByte) {
@@ -69,13 +84,26 @@ bool chooseConfiguration(EngineContext& ctx) {
     const std::string answer = askConfigurationName(ctx);
     if (answer.empty()) return false;
     name = splitDosName(answer).name + ".CNF";
-    if (!isUsableFileName(ctx.p, name)) return false;
+    if (!isUsableFileName(ctx.p, name)) {
+      ctx.p.failure = {name, "not a usable file name"};
+      return false;
+    }
   }
+  const std::string typed = name;
   if (!equalsIgnoringCase(splitDosName(name).ext, ".CNF")) name += ".cnf";
+  // The name as typed is there, but is a folder or the quiz player's: say so.
+  if (!fileExists(ctx.p, name) && isFolder(ctx.p, typed)) {
+    return refuseStart(ctx, typed, "a folder, not a lesson configuration");
+  }
+  if (!fileExists(ctx.p, name) && isQuestionFile(typed) && fileExists(ctx.p, typed)) {
+    return refuseStart(ctx, typed, "a question file: quizplay plays it");
+  }
   if (!fileExists(ctx.p, name)) {
     showMessage(ctx.p, name + " was not found.");
+    ctx.p.failure = {name, "not found"};
     return false;
   }
+  if (isFolder(ctx.p, name)) return refuseStart(ctx, name, "a folder, not a lesson configuration");
   bool error = false;
   uint8_t formatByte = 0;
   readConfiguration(ctx, name, error, formatByte);

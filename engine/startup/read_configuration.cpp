@@ -32,12 +32,20 @@ void readConfiguration(EngineContext& ctx, const std::string& name, bool& error,
                        uint8_t& formatByte) {
   error = false;
   FileBytes file = readWholeFile(ctx.p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, name);
+  if (!looksLikeConfiguration(file.bytes)) {
+    showMessage(ctx.p, name + " is not a lesson configuration.");
+    ctx.p.failure = {name, "not a lesson configuration"};
+    error = true;
+    return;
+  }
   const ConfigParse parse = parseConfiguration(file.bytes);
-  if (parse.status == ConfigStatus::TooShort) raiseRunTimeError(kReadError);
+  if (parse.status == ConfigStatus::TooShort)
+    raiseFileError(kReadError, name, readPastEnd(file.bytes.size()));
   if (parse.status == ConfigStatus::OlderLayout) {
     showMessage(ctx.p,
                 "Wrong format. Please update " + name + " with LNAUTHOR \"Configure\" option");
+    ctx.p.failure = {name, "a configuration of the older layout (update it)"};
     error = true;
     return;
   }

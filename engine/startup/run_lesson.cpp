@@ -4,6 +4,7 @@
 #include "engine/interpreter/interpreter.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
+#include "platform/platform.h"
 
 namespace lp {
 
@@ -14,8 +15,13 @@ void runLesson(EngineContext& ctx) {
   s.menuLoaded = false;
   s.stopChapter = false;
   s.endOfChapter = false;
+  ctx.p.failure = {};
   runChapter(ctx);
+  // Once a menu is loaded the lesson has started: a chapter missing later is
+  // no failure of the start.
+  if (s.menuLoaded) ctx.p.failure = {};
   if (ctx.afterFirstChapter != nullptr) ctx.afterFirstChapter(ctx);
+  if (s.menuLoaded) ctx.p.failure = {};
   s.hyperButtons.clear();
   s.hyperButtons.shrink_to_fit();
   s.hyperButtonCount = 0;

@@ -48,7 +48,7 @@ bool loadMenu(EngineContext& ctx) {
     return false;
   }
   const FileBytes file = readWholeFile(p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, name);
   MenuParse parse = parseMenuFile(file.bytes);
   switch (parse.status) {
     case MenuStatus::OldFormat:
@@ -63,7 +63,7 @@ bool loadMenu(EngineContext& ctx) {
       return false;
     case MenuStatus::TooShort:
       // The block read of the entries fails, as it would on a damaged disk.
-      raiseRunTimeError(kReadError);
+      raiseFileError(kReadError, name, readPastEnd(file.bytes.size()));
     case MenuStatus::Ok:
       break;
   }

@@ -130,14 +130,15 @@ ParsedName parseName(const DosFiles& files, std::string_view dosName, bool& lead
   return parsed;
 }
 
-// A name beginning with a separator and no drive may be a host path already;
-// that is taken only as written, never by case-insensitive matching.
+// A name beginning with a separator and no drive may be a host path already.
+// Its first folder must exist as written (so that "\LESSON\X" of a lesson
+// never wanders into the host's root by case); below it each part matches
+// case-insensitively, as in a relative name.
 std::optional<fs::path> hostAbsolute(const std::vector<std::string>& parts, size_t count) {
   if (count == 0) return std::nullopt;
-  fs::path host("/");
-  for (size_t i = 0; i < count; ++i) host /= parts[i];
-  if (!existsAt(host)) return std::nullopt;
-  return host;
+  const fs::path first = fs::path("/") / parts[0];
+  if (!existsAt(first)) return std::nullopt;
+  return resolveParts(first, std::vector<std::string>(parts.begin() + 1, parts.end()), count - 1);
 }
 
 // Resolves the first COUNT parts (all when COUNT is npos); nothing when one is missing.
@@ -246,6 +247,11 @@ std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosNa
   struct stat info {};
   if (!path || ::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return stampOf(info);
+}
+
+bool dosIsDirectory(const DosFiles& files, std::string_view dosName) {
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  return path && isDirectory(*path);
 }
 
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {

@@ -29,6 +29,8 @@ std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view d
 
 // A directory search that admits every attribute finds the name.
 bool dosFileExists(const DosFiles& files, std::string_view dosName);
+// The name resolves to an existing directory.
+bool dosIsDirectory(const DosFiles& files, std::string_view dosName);
 
 // DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
 // What tells one version of a file from the next: rewriting it in place

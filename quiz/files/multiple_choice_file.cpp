@@ -51,7 +51,7 @@ ReviewList choiceReviewList(std::span<const uint8_t> bytes) {
 
 QuestionFileHeaders readChoiceHeaders(QuizContext& ctx, const QuestionFile& file) {
   std::optional<RecordFileHeaders> read = parseChoiceHeaders(file.bytes);
-  if (!read) raiseQuestionFileError();
+  if (!read) raiseQuestionFileError(file);
   ctx.flags.voiceOn = read->flags.voiceOn;
   ctx.flags.fixedCount = read->flags.fixedCount;
   setUpVoiceForFile(ctx);
@@ -61,12 +61,12 @@ QuestionFileHeaders readChoiceHeaders(QuizContext& ctx, const QuestionFile& file
 ChoiceRecord readChoiceRecord(const QuestionFile& file, int recordNumber) {
   std::optional<ChoiceRecord> record;
   if (recordNumber >= 0) record = parseChoiceRecord(file.bytes, static_cast<size_t>(recordNumber));
-  if (!record) raiseQuestionFileError();
+  if (!record) raiseQuestionFileError(file);
   return std::move(*record);
 }
 
 ChoiceRecord readChoiceQuestion(const QuestionFile& file, int k) {
-  if (k < 1) raiseQuestionFileError();
+  if (k < 1) raiseQuestionFileError(file);
   return readChoiceRecord(file, k + 1);
 }
 

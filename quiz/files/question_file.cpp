@@ -21,7 +21,7 @@ constexpr int kReadError = 100;
 
 QuestionFile openQuestionFile(Platform& p, std::string_view name) {
   FileBytes read = readWholeFile(p.files, name);
-  if (read.dosError != 0) raiseRunTimeError(read.dosError);
+  if (read.dosError != 0) raiseFileError(read.dosError, name);
   return QuestionFile{std::string(name), std::move(read.bytes)};
 }
 
@@ -34,8 +34,8 @@ std::span<const uint8_t> recordBytes(std::span<const uint8_t> bytes, size_t reco
   return bytes.subspan(n * recordSize, recordSize);
 }
 
-void raiseQuestionFileError() {
-  raiseRunTimeError(kReadError);
+void raiseQuestionFileError(const QuestionFile& file) {
+  raiseFileError(kReadError, file.name, readPastEnd(file.bytes.size()));
 }
 
 void setUpVoiceForFile(QuizContext& ctx) {

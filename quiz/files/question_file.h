@@ -34,7 +34,7 @@ size_t recordCount(std::span<const uint8_t> bytes, size_t recordBytes);
 std::span<const uint8_t> recordBytes(std::span<const uint8_t> bytes, size_t recordSize, size_t n);
 
 // A read past the end of the file: the run-time error of a failed block read.
-[[noreturn]] void raiseQuestionFileError();
+[[noreturn]] void raiseQuestionFileError(const QuestionFile& file);
 
 // The voice set-up of a header read that turned voiceOn on: the quick check
 // when a lesson set the voice up already, the full set-up otherwise.

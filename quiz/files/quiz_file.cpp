@@ -59,7 +59,7 @@ int quizQuestionCount(std::span<const uint8_t> bytes) {
 
 QuestionFileHeaders readQuizHeaders(QuizContext& ctx, const QuestionFile& file) {
   std::optional<QuizFileHeaders> read = parseQuizHeaders(file.bytes);
-  if (!read) raiseQuestionFileError();
+  if (!read) raiseQuestionFileError(file);
   ctx.flags = read->flags;
   setUpVoiceForFile(ctx);
   return std::move(read->headers);
@@ -68,7 +68,7 @@ QuestionFileHeaders readQuizHeaders(QuizContext& ctx, const QuestionFile& file) 
 QuizRecord readQuizQuestion(const QuestionFile& file, int k) {
   std::optional<QuizRecord> record;
   if (k >= 1) record = parseQuizRecord(file.bytes, kQuizHeaderRecords - 1 + static_cast<size_t>(k));
-  if (!record) raiseQuestionFileError();
+  if (!record) raiseQuestionFileError(file);
   return std::move(*record);
 }
 

@@ -52,7 +52,7 @@ ReviewList testReviewList(std::span<const uint8_t> bytes) {
 
 QuestionFileHeaders readTestHeaders(QuizContext& ctx, const QuestionFile& file) {
   std::optional<RecordFileHeaders> read = parseTestHeaders(file.bytes);
-  if (!read) raiseQuestionFileError();
+  if (!read) raiseQuestionFileError(file);
   ctx.flags.voiceOn = read->flags.voiceOn;
   ctx.flags.fixedCount = read->flags.fixedCount;
   setUpVoiceForFile(ctx);
@@ -62,12 +62,12 @@ QuestionFileHeaders readTestHeaders(QuizContext& ctx, const QuestionFile& file) 
 TestRecord readTestRecord(const QuestionFile& file, int recordNumber) {
   std::optional<TestRecord> record;
   if (recordNumber >= 0) record = parseTestRecord(file.bytes, static_cast<size_t>(recordNumber));
-  if (!record) raiseQuestionFileError();
+  if (!record) raiseQuestionFileError(file);
   return std::move(*record);
 }
 
 TestRecord readTestQuestion(const QuestionFile& file, int k) {
-  if (k < 1) raiseQuestionFileError();
+  if (k < 1) raiseQuestionFileError(file);
   return readTestRecord(file, k + 1);
 }
 

@@ -51,8 +51,10 @@ TEST(Options, ArgumentListsGiveOptionsOrAnError) {
       {{"--clock", "real", "--clock", "virtual"}, "clock=virtual args=[]"},
       {{"--printer", "lpt.out", "--no-mouse", "--no-sound", "--audio-out", "a.wav"},
        "printer=lpt.out no-mouse no-sound audio-out=a.wav args=[]"},
-      {{"--voice-driver", "drv --x", "--help", "--version"},
-       "voice-driver=drv --x help version args=[]"},
+      {{"--voice-driver", "drv --x"}, "voice-driver=drv --x args=[]"},
+      {{"--help"}, "help args=[]"},
+      {{"-h"}, "help args=[]"},
+      {{"--version"}, "version args=[]"},
       {{"--drive", "c=/tmp/c", "--drive", "D=/tmp/d", "--drive", "C=/tmp/c2"},
        "drive C=/tmp/c2 drive D=/tmp/d args=[]"},
       {{"--drive", "E==x"}, "drive E==x args=[]"},
@@ -60,13 +62,21 @@ TEST(Options, ArgumentListsGiveOptionsOrAnError) {
       // "--" ends the options, and the program's own arguments keep their meaning after it.
       {{"--no-mouse", "--", "--keys", "x"}, "no-mouse args=[--keys,x]"},
       {{"--"}, "args=[]"},
-      // The first argument that is not an option starts the program's own.
-      {{"TUT.CNF", "--keys", "Enter"}, "args=[TUT.CNF,--keys,Enter]"},
-      {{"-x", "--headless"}, "args=[-x,--headless]"},
+      // Options may stand after the program's own arguments too.
+      {{"TUT.CNF", "--keys", "Enter"}, "headless keys=Enter args=[TUT.CNF]"},
+      {{"TUT.CNF", "--headless", "/S"}, "headless args=[TUT.CNF,/S]"},
+      {{"TUT.CNF", "--", "-x"}, "args=[TUT.CNF,-x]"},
+      {{"-"}, "args=[-]"},
+      {{"-x", "--headless"}, "error: unknown option -x"},
       {{"--keys", "Enter", "--", "--"}, "headless keys=Enter args=[--]"},
       // A value that looks like an option is still the value.
       {{"--dump", "--trace"}, "dump=--trace args=[]"},
-      {{"TUT", "x", "--dump"}, "args=[TUT,x,--dump]"},
+      {{"TUT", "x", "--dump"}, "error: option --dump needs a value"},
+      // --help and --version stand alone.
+      {{"--help", "TUT.CNF"}, "error: --help takes no other arguments"},
+      {{"-h", "--headless"}, "error: --help takes no other arguments"},
+      {{"--version", "--help"}, "error: takes no other arguments"},
+      {{"x", "--version"}, "error: --version takes no other arguments"},
 
       {{"--frobnicate"}, "error: unknown option --frobnicate"},
       {{"--keys"}, "error: option --keys needs a value"},
@@ -120,10 +130,16 @@ TEST(Options, HelpNamesTheProgramAndEveryOption) {
         "--audio-out FILE", "--voice-driver CMD", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
-  // One line per option, each with its meaning after the name.
+  EXPECT_NE(help.find("-h, --help"), std::string::npos);
+  // Each option with its meaning after the name, every line within 80 columns.
   size_t pos = help.find("--no-mouse");
   const size_t eol = help.find('\n', pos);
   EXPECT_GT(eol - pos, std::string("--no-mouse").size() + 5);
+  for (size_t start = 0; start < help.size();) {
+    const size_t end = help.find('\n', start);
+    EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    start = end + 1;
+  }
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ TEST(LessonplayChapter, OldChapterFormIsRefused) {
                  "\x03"
                  "CHP\n#NB");
   const RunResult r = lesson.run("Enter");
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);  // the lesson could not start
   EXPECT_TRUE(
       traceHasLine(r, "message This file structure is no longer supported. Please convert."));
+  EXPECT_EQ(r.errors, "lessonplay: START.chp: a chapter of an older structure (convert it)\n");
   EXPECT_FALSE(traceHasLine(r, "bell"));
 }
 

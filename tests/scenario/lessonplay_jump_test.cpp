@@ -128,7 +128,9 @@ TEST(LessonplayJumps, ChainToAMissingChapterEndsWithTheReadersMessage) {
   lesson.chapter("START.chp", "#JF,GONE\nB\n#D0");
   const RunResult r = lesson.run("Enter");
   EXPECT_TRUE(traceHasLine(r, "message I cannot find the file GONE"));
-  EXPECT_EQ(r.exitCode, 0);
+  // No menu was loaded, so the program ends because of the missing chapter.
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.errors, "lessonplay: GONE: not found\n");
 }
 
 // One chapter for both runs: the first run passes "@Pstep2" and writes the

@@ -32,12 +32,14 @@ TEST(LessonplayStartup, ConfigurationNameGetsItsExtensionWhenItHasNone) {
     lesson.config(5, c.file);
     lesson.chapter("START.chp", kBellChapter);
     const RunResult r = lesson.run("Enter", {c.arg});
-    EXPECT_EQ(r.exitCode, 0) << c.arg;
+    const int expected = c.missing.empty() ? 0 : 1;  // a start that failed
+    EXPECT_EQ(r.exitCode, expected) << c.arg;
     EXPECT_EQ(traceHasLine(r, "bell"), c.missing.empty()) << c.arg;
     if (!c.missing.empty()) {
       EXPECT_TRUE(traceHasLine(r, "message " + c.missing + " was not found.")) << c.arg;
+      EXPECT_EQ(r.errors, "lessonplay: " + c.missing + ": not found\n") << c.arg;
     }
-    EXPECT_EQ(r.trace.back(), "exit 0");
+    EXPECT_EQ(r.trace.back(), "exit " + std::to_string(expected));
   }
 }
 
@@ -56,10 +58,30 @@ TEST(LessonplayStartup, CapitalSLooksForTheChapterBesideTheConfiguration) {
     lesson.config(5, "lessons/TUT.CNF");
     lesson.chapter("lessons/START.chp", kBellChapter);
     const RunResult r = lesson.run("Enter", c.args);
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, c.runs ? 0 : 1);
     EXPECT_EQ(traceHasLine(r, "bell"), c.runs) << c.args.size();
-    EXPECT_EQ(traceHasLine(r, "message I cannot find the file START"), !c.runs);
+    // Without "/S" the chapter is found beside the configuration: the
+    // message and the line on standard error say how to play it.
+    EXPECT_EQ(traceHasLine(r,
+                           "message I cannot find the file START; /S plays the lesson from "
+                           "its folder"),
+              !c.runs);
+    EXPECT_EQ(r.errors, c.runs ? ""
+                               : "lessonplay: START: not found here, but beside the "
+                                 "configuration: /S plays the lesson from its own folder\n");
   }
+}
+
+// Letter case is forgiven in every part of a name, an absolute one too: the
+// configuration, its folder and the chapter beside it.
+TEST(LessonplayStartup, AbsoluteNameInAnotherLetterCaseFindsTheLesson) {
+  Lesson lesson;
+  lesson.config(5, "Lessons/Tut.Cnf");
+  lesson.chapter("Lessons/START.chp", kBellChapter);
+  const RunResult r = lesson.run("Enter", {lesson.dir.path("LESSONS/TUT.CNF"), "/S"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(traceHasLine(r, "bell"));
+  EXPECT_EQ(r.errors, "");
 }
 
 TEST(LessonplayStartup, FormatByteSelectsTheCommandSet) {
@@ -86,9 +108,10 @@ TEST(LessonplayStartup, ConfigurationOfTheOlderLayoutIsRefused) {
   lesson.config(std::nullopt);  // exactly 40 bytes
   lesson.chapter("START.chp", kBellChapter);
   const RunResult r = lesson.run("Enter");
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(traceHasLine(
       r, "message Wrong format. Please update TUT.CNF with LNAUTHOR \"Configure\" option"));
+  EXPECT_EQ(r.errors, "lessonplay: TUT.CNF: a configuration of the older layout (update it)\n");
   EXPECT_FALSE(traceHasLine(r, "bell"));
 }
 
@@ -103,14 +126,52 @@ TEST(LessonplayStartup, ShortConfigurationEndsWithTheReadErrorScreen) {
   EXPECT_NE(s.row(11).find("ABNORMAL EXIT"), std::string::npos);
   EXPECT_NE(s.row(14).find("Error: 100, Disk read error (past end of file?)"), std::string::npos);
   EXPECT_EQ(r.trace.back(), "exit 1");
+  EXPECT_EQ(r.errors, "lessonplay: TUT.CNF: damaged at byte 39 (read past the end)\n");
 }
 
 TEST(LessonplayStartup, FirstChapterThatCannotBeFoundEndsTheProgram) {
   Lesson lesson;
   lesson.config();
   const RunResult r = lesson.run("Enter");
-  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(traceHasLine(r, "message I cannot find the file START"));
+  EXPECT_EQ(r.errors, "lessonplay: START: not found\n");
+}
+
+// Files that are not a configuration are named for what they are, and the
+// start fails with exit code 1 and one line on standard error.
+TEST(LessonplayStartup, FileOfAnotherKindIsNamedForWhatItIs) {
+  std::string notConfig(41, '\0');
+  notConfig[4] = 7;  // a first chapter name holding a blank: another kind of file
+  notConfig.replace(5, 7, "tals of");
+  const struct {
+    std::string arg;
+    std::string message;
+    std::string errors;
+  } cases[] = {
+      {"QUIZ.CNF", "QUIZ.CNF is not a lesson configuration.",
+       "lessonplay: QUIZ.CNF: not a lesson configuration\n"},
+      {"BIG.CNF", "BIG.CNF is not a lesson configuration.",
+       "lessonplay: BIG.CNF: not a lesson configuration\n"},
+      {"DEMO.QIZ", "DEMO.QIZ is a question file: quizplay plays it.",
+       "lessonplay: DEMO.QIZ: a question file: quizplay plays it\n"},
+      {"lessons", "lessons is a folder, not a lesson configuration.",
+       "lessonplay: lessons: a folder, not a lesson configuration\n"},
+      {"DIR.CNF", "DIR.CNF is a folder, not a lesson configuration.",
+       "lessonplay: DIR.CNF: a folder, not a lesson configuration\n"},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    lesson.dir.write("QUIZ.CNF", notConfig);
+    lesson.dir.write("BIG.CNF", std::string(kMaxConfigBytes + 1, '\x01'));
+    lesson.dir.write("DEMO.QIZ", notConfig);
+    lesson.dir.write("lessons/START.chp", kBellChapter);
+    lesson.dir.write("DIR.CNF/START.chp", kBellChapter);
+    const RunResult r = lesson.run("Enter", {c.arg});
+    EXPECT_EQ(r.exitCode, 1) << c.arg;
+    EXPECT_TRUE(traceHasLine(r, "message " + c.message)) << c.arg;
+    EXPECT_EQ(r.errors, c.errors);
+  }
 }
 
 TEST(LessonplayStartup, WithoutANameTheLearnerIsAskedForOne) {
@@ -139,6 +200,7 @@ TEST(LessonplayStartup, BreakShowsTheBreakScreenAndEndsWith255) {
   EXPECT_NE(r.snapshots.front().row(12).find("BREAK KEY PRESSED"), std::string::npos);
   EXPECT_TRUE(traceHasLine(r, "error 255"));
   EXPECT_EQ(r.trace.back(), "exit 255");
+  EXPECT_EQ(r.errors, "lessonplay: stopped by a break (Ctrl-C or Ctrl-Break)\n");
 }
 
 TEST(LessonplayStartup, RunningOutOfInputEndsWith3) {
@@ -147,6 +209,7 @@ TEST(LessonplayStartup, RunningOutOfInputEndsWith3) {
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.last().text(1, 1, 7), "Waiting");
   EXPECT_EQ(r.trace.back(), "exit 3");
+  EXPECT_EQ(r.errors, "");  // the script's end is no failure of the lesson
 }
 
 }  // namespace

@@ -52,31 +52,60 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// A file that cannot be played ends the run with exit code 1 and one line on
+// standard error after the message box; a played file ends with 0 and no line.
 TEST(QuizplayCommandLine, FileNameChecks) {
   struct Case {
     const char* what;
     std::vector<std::string> args;
     std::vector<std::string> messages;
-    std::string keys;  // after a key for each message box
+    std::string keys;    // after a key for each message box
+    std::string errors;  // the line on standard error; empty: the run succeeds
   };
+  const std::string notQuestionFile = ": not a question file (.QIZ, .TST or .MLT)\n";
   const std::vector<Case> cases = {
-      {"no extension", {"demo"}, {kExtensionMessage}, ""},
-      {"no extension, with the switch", {"demo", "/LN"}, {kExtensionMessage}, ""},
-      {"no such file", {"missing.qiz"}, {"message I cannot find the file missing.qiz"}, ""},
+      {"no extension", {"demo"}, {kExtensionMessage}, "", "quizplay: demo" + notQuestionFile},
+      {"no extension, with the switch",
+       {"demo", "/LN"},
+       {kExtensionMessage},
+       "",
+       "quizplay: demo" + notQuestionFile},
+      {"no such file",
+       {"missing.qiz"},
+       {"message I cannot find the file missing.qiz"},
+       "",
+       "quizplay: missing.qiz: not found\n"},
       {"no such file, named as typed",
        {"quizzes/Missing.Tst", "/ln"},
        {"message I cannot find the file quizzes/Missing.Tst"},
-       ""},
-      {"existing file of another kind", {"notes.txt"}, {}, ""},
+       "",
+       "quizplay: quizzes/Missing.Tst: not found\n"},
+      {"existing file of another kind",
+       {"notes.txt"},
+       {kExtensionMessage},
+       "",
+       "quizplay: notes.txt" + notQuestionFile},
+      {"a lesson configuration",
+       {"TUT.CNF"},
+       {"message TUT.CNF is a lesson configuration: lessonplay plays it."},
+       "",
+       "quizplay: TUT.CNF: a lesson configuration: lessonplay plays it\n"},
+      {"a folder",
+       {"quizzes.qiz"},
+       {"message quizzes.qiz is a folder, not a question file."},
+       "",
+       "quizplay: quizzes.qiz: a folder, not a question file\n"},
       // The mode's menu is left with its Quit.
-      {"existing quiz, other letter case", {"DEMO.Qiz", "/ln"}, {}, "\"Q\""},
-      {"existing test", {"quizzes/final.tst"}, {}, "\"Q\""},
-      {"existing multiple choice", {"pick.MLT"}, {}, "\"Q\""},
+      {"existing quiz, other letter case", {"DEMO.Qiz", "/ln"}, {}, "\"Q\"", ""},
+      {"existing test", {"quizzes/final.tst"}, {}, "\"Q\"", ""},
+      {"existing multiple choice", {"pick.MLT"}, {}, "\"Q\"", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     dir.write("notes.txt", "not a question file\n");
+    dir.write("TUT.CNF", std::string(41, '\x01'));
+    dir.write("quizzes.qiz/inside.txt", "a folder named like a quiz\n");
     writeQuestionFiles(dir);
     // One key for each message box; none left over, so a wait nobody expects
     // would end the run with exit code 3.
@@ -85,10 +114,25 @@ TEST(QuizplayCommandLine, FileNameChecks) {
     keys += c.keys;
     RunResult r = runProgram(Program::Quizplay, dir, c.args, keys);
     EXPECT_EQ(messagesOf(r.trace), c.messages);
-    EXPECT_EQ(r.exitCode, 0);
+    const int expected = c.errors.empty() ? 0 : 1;
+    EXPECT_EQ(r.exitCode, expected);
+    EXPECT_EQ(r.errors, c.errors);
     ASSERT_FALSE(r.trace.empty());
-    EXPECT_EQ(r.trace.back(), "exit 0");
+    EXPECT_EQ(r.trace.back(), "exit " + std::to_string(expected));
   }
+}
+
+// A question file cut short ends on the error screen; standard error names
+// the file and where its reading ran past the end.
+TEST(QuizplayCommandLine, FileCutShortIsNamedOnStandardError) {
+  TempDir dir;
+  writeQuestionFiles(dir);
+  const std::string whole = dir.read("demo.qiz");
+  dir.write("demo.qiz", whole.substr(0, 100));
+  RunResult r = runProgram(Program::Quizplay, dir, {"demo.qiz"}, "Enter");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.traceHas("error 100"));
+  EXPECT_EQ(r.errors, "quizplay: demo.qiz: damaged at byte 100 (read past the end)\n");
 }
 
 TEST(QuizplayCommandLine, ExtensionChoosesTheMode) {
@@ -197,9 +241,11 @@ TEST(QuizplaySelfCheck, WarnsBeforeTheCommandLineChecks) {
       ASSERT_EQ(stampProgramFile(dir.path("prog")), "");
     }
     int exitCode = -1;
+    testing::internal::CaptureStderr();
     std::vector<std::string> trace = runWithProgramFile(dir, dir.path("prog"), {"demo"}, exitCode);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(messagesOf(trace), c.messages);
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(exitCode, 1);  // "demo" is no question file
   }
 }
 
@@ -214,13 +260,15 @@ TEST(QuizplaySelfCheck, BuiltProgramChecksItself) {
     if (modified) {
       std::ofstream(dir.path("quizplay"), std::ios::binary | std::ios::app) << '\0';
     }
-    std::string command = "cd '" + dir.path() + "' && ./quizplay --keys Enter --trace trace.txt" +
+    std::string command = "cd '" + dir.path() +
+                          "' && ./quizplay --keys 'Enter Enter' --trace trace.txt" +
                           " notes.txt >/dev/null 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);  // notes.txt is no question file
     std::vector<std::string> expected;
     if (modified) expected.push_back("message Warning: this program file has been modified.");
+    expected.push_back(kExtensionMessage);
     EXPECT_EQ(messagesOf(linesOf(dir.read("trace.txt"))), expected);
   }
 }

@@ -235,8 +235,10 @@ RunResult runProgram(Program which, const TempDir& dir, std::vector<std::string>
   RunResult result;
   {
     CurrentDirectory inFolder(dir.dir());
+    testing::internal::CaptureStderr();
     result.exitCode =
         which == Program::Lessonplay ? lessonplayMain(args, "") : quizplayMain(args, "");
+    result.errors = testing::internal::GetCapturedStderr();
   }
   std::string error;
   result.snapshots = parseSnapshots(readFile(dumpPath), &error);

@@ -60,6 +60,7 @@ struct RunResult {
   int exitCode = 0;
   std::vector<Snapshot> snapshots;
   std::vector<std::string> trace;  // UTF-8, one event a line
+  std::string errors;              // what the program wrote on standard error
 
   // The last snapshot (a test failure, and a blank one, when there is none).
   const Snapshot& last() const;

@@ -2,29 +2,32 @@
 // after the link.
 #include "platform/self_check.h"
 
-#include <bit>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace lp {
 namespace {
 
-constexpr uint64_t kHashSeed = 0xCBF29CE484222325ULL;
-constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;  // odd, so multiplying is a bijection
+// Any version of the trailer, so that stamping replaces an older one.
+constexpr std::string_view kStampFamily = "LPSTAMP";
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-uint64_t loadLittleEndian(const uint8_t* p, size_t n) {
+uint64_t loadLittleEndian(const uint8_t* p) {
   uint64_t w = 0;
-  for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+  for (size_t i = 0; i < 8; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
   return w;
 }
 
@@ -46,74 +49,65 @@ std::optional<std::vector<uint8_t>> readAll(std::FILE* f) {
   return bytes;
 }
 
-bool hasTrailer(std::span<const uint8_t> bytes) {
+bool hasTrailer(std::span<const uint8_t> bytes, std::string_view magic) {
   return bytes.size() >= kStampTrailerBytes &&
-         std::memcmp(bytes.data() + bytes.size() - kStampTrailerBytes, kStampMagic.data(),
-                     kStampMagic.size()) == 0;
+         std::memcmp(bytes.data() + bytes.size() - kStampTrailerBytes, magic.data(),
+                     magic.size()) == 0;
 }
 
-// The hash taken piece by piece: every piece but the last a whole number of words.
-class WordHasher {
+// The file mapped read-only for the length of a check. The running program's
+// own file cannot be cut short meanwhile (the system refuses to write to it).
+class MappedFile {
  public:
-  void addWords(std::span<const uint8_t> bytes) {
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) step(loadLittleEndian(bytes.data() + i, 8));
-    if (i < bytes.size()) step(loadLittleEndian(bytes.data() + i, bytes.size() - i));
-    count_ += bytes.size();
+  explicit MappedFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+      regular_ = true;
+      size_ = static_cast<size_t>(info.st_size);
+      // Populated at once: one call instead of a page fault every few pages.
+      void* at = size_ == 0 ? MAP_FAILED
+                            : ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (at != MAP_FAILED) data_ = static_cast<const uint8_t*>(at);
+    }
+    ::close(fd);
   }
-  uint64_t finish() const {
-    // The length tells apart files that differ only by zero bytes in the last word.
-    uint64_t h = h_ ^ count_;
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDULL;
-    h ^= h >> 33;
-    return h;
+  ~MappedFile() {
+    if (data_ != nullptr) ::munmap(const_cast<uint8_t*>(data_), size_);
   }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  bool regular() const { return regular_; }
+  // Empty also when a non-empty file could not be mapped.
+  std::span<const uint8_t> bytes() const {
+    return data_ != nullptr ? std::span(data_, size_) : std::span<const uint8_t>();
+  }
+  size_t size() const { return size_; }
 
  private:
-  void step(uint64_t word) { h_ = std::rotl(h_ ^ word, 27) * kHashMultiplier; }
-
-  uint64_t h_ = kHashSeed;
-  uint64_t count_ = 0;
+  bool regular_ = false;
+  size_t size_ = 0;
+  const uint8_t* data_ = nullptr;
 };
 
 }  // namespace
 
 uint64_t programFileHash(std::span<const uint8_t> bytes) {
-  WordHasher hasher;
-  hasher.addWords(bytes);
-  return hasher.finish();
+  return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-// One sequential read through a small buffer: no copy of the whole program
-// is made, which on a large program costs more than the hash itself.
 SelfCheck checkProgramFile(const std::string& path) {
-  FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) return SelfCheck::Unreadable;
-  struct stat info {};
-  if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return SelfCheck::Unreadable;
-  const auto size = static_cast<uint64_t>(info.st_size);
-  if (size < kStampTrailerBytes) return SelfCheck::Modified;
-
-  constexpr size_t kChunkBytes = 1 << 16;  // a whole number of words
-  std::vector<uint8_t> chunk(kChunkBytes);
-  WordHasher hasher;
-  uint64_t left = size - kStampTrailerBytes;
-  while (left > 0) {
-    const size_t want = left < kChunkBytes ? static_cast<size_t>(left) : kChunkBytes;
-    if (std::fread(chunk.data(), 1, want, f.get()) != want) return SelfCheck::Unreadable;
-    hasher.addWords(std::span(chunk.data(), want));
-    left -= want;
-  }
-  uint8_t trailer[kStampTrailerBytes];
-  if (std::fread(trailer, 1, sizeof trailer, f.get()) != sizeof trailer) {
-    return SelfCheck::Unreadable;
-  }
-  // A file that grew while it was read no longer ends in this trailer.
-  if (std::fgetc(f.get()) != EOF) return SelfCheck::Modified;
-  if (!hasTrailer(trailer)) return SelfCheck::Modified;
-  const uint64_t stored = loadLittleEndian(trailer + kStampMagic.size(), 8);
-  return hasher.finish() == stored ? SelfCheck::Ok : SelfCheck::Modified;
+  const MappedFile file(path);
+  if (!file.regular()) return SelfCheck::Unreadable;
+  if (file.size() < kStampTrailerBytes) return SelfCheck::Modified;
+  const std::span<const uint8_t> bytes = file.bytes();
+  if (bytes.empty()) return SelfCheck::Unreadable;
+  if (!hasTrailer(bytes, kStampMagic)) return SelfCheck::Modified;
+  const size_t body = bytes.size() - kStampTrailerBytes;
+  const uint64_t stored = loadLittleEndian(bytes.data() + body + kStampMagic.size());
+  return programFileHash(bytes.first(body)) == stored ? SelfCheck::Ok : SelfCheck::Modified;
 }
 
 std::string stampProgramFile(const std::string& path) {
@@ -125,7 +119,7 @@ std::string stampProgramFile(const std::string& path) {
     if (!read) return "cannot read " + path;
     bytes = std::move(*read);
   }
-  bool restamp = hasTrailer(bytes);
+  bool restamp = hasTrailer(bytes, kStampFamily);
   size_t body = restamp ? bytes.size() - kStampTrailerBytes : bytes.size();
   uint64_t h = programFileHash(std::span(bytes.data(), body));
   uint8_t trailer[kStampTrailerBytes];

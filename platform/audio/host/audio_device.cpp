@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <span>
+#include <vector>
 
 namespace lp {
 
@@ -66,6 +68,15 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
 AudioDevice::~AudioDevice() {
   if (id_ != 0) SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::keepUntilExit(std::unique_ptr<AudioDevice> device) {
+  static std::mutex keptMutex;
+  // Never freed, so no destructor at the process's end closes them.
+  static auto* kept = new std::vector<std::unique_ptr<AudioDevice>>();
+  SDL_PauseAudioDevice(device->id_, 1);
+  std::lock_guard lock(keptMutex);
+  kept->push_back(std::move(device));
 }
 
 void AudioDevice::change(const std::function<void(SoundGenerator&)>& edit) {

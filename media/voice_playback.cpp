@@ -41,9 +41,10 @@ std::string baseName(std::string_view name) {
 // Every use of the kit reads "sb.cal" and configures the kit with it; the
 // file is the set-up's, so its absence is a run-time error.
 void configureFromCalibration(Platform& p) {
-  const FileBytes cal = readWholeFile(p.files, "sb.cal");
-  if (cal.dosError != 0) raiseFileError(cal.dosError, "sb.cal");
-  if (cal.bytes.size() < 4) raiseFileError(kReadError, "sb.cal", readPastEnd(cal.bytes.size()));
+  const std::string calFile = ownFileName(p.files, "sb.cal", false);
+  const FileBytes cal = readWholeFile(p.files, calFile);
+  if (cal.dosError != 0) raiseFileError(cal.dosError, calFile);
+  if (cal.bytes.size() < 4) raiseFileError(kReadError, calFile, readPastEnd(cal.bytes.size()));
   const auto settings = static_cast<uint16_t>(cal.bytes[2] | (cal.bytes[3] << 8));
   configureSoundCard(p, cal.bytes[0], settings);
 }
@@ -256,7 +257,7 @@ void playSpeakerSamples(Platform& p, std::span<const uint8_t> samples) {
 }
 
 void adoptCalibration(Platform& p, VoiceState& voice) {
-  if (fileExists(p, "sb.cal")) voice.digitizedOn = true;
+  if (fileExists(p, ownFileName(p.files, "sb.cal", false))) voice.digitizedOn = true;
   if (fileExists(p, "fscal0.165")) voice.uncVoiceOn = true;
   if (fileExists(p, "fscal1.165")) voice.ulaVoiceOn = true;
   checkWindowsEnhanced(p, voice);

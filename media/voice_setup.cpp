@@ -123,8 +123,10 @@ void calibrateDigitized(Platform& p, VoiceState& voice) {
     const std::array<uint8_t, 4> bytes{
         static_cast<uint8_t>(detected & 0xFF), static_cast<uint8_t>((detected >> 8) & 0xFF),
         static_cast<uint8_t>(settings & 0xFF), static_cast<uint8_t>(settings >> 8)};
-    const int dosError = writeWholeFile(p.files, "sb.cal", bytes);
-    if (dosError != 0) raiseFileError(dosError, "sb.cal");
+    // A read-only lesson folder keeps it in the user's state folder.
+    const std::string calFile = ownFileName(p.files, "sb.cal", true);
+    const int dosError = writeWholeFile(p.files, calFile, bytes);
+    if (dosError != 0) raiseFileError(dosError, calFile);
     stopRecording(p);
   }
   removeCalibrationBar(p, barSaved);

@@ -120,31 +120,34 @@ void startResume(EngineContext& ctx, std::string_view argument) {
   const std::string label(argument.substr(comma + 1));
   storeCut(s.subroutineFile, argument.substr(0, comma), kSubroutineFileChars);
   s.subroutineActive = true;
-  if (s.subroutineFile.empty() || !fileExists(ctx.p, s.subroutineFile)) return;
-  const FileBytes file = readWholeFile(ctx.p.files, s.subroutineFile);
-  if (file.dosError != 0) raiseFileError(file.dosError, s.subroutineFile);
+  const std::string kept = ownFileName(ctx.p.files, s.subroutineFile, false);
+  if (s.subroutineFile.empty() || !fileExists(ctx.p, kept)) return;
+  const FileBytes file = readWholeFile(ctx.p.files, kept);
+  if (file.dosError != 0) raiseFileError(file.dosError, kept);
   storeCut(s.returnMarker, firstTextLine(file.bytes), kReturnMarkerChars);
   if (!s.returnMarker.empty()) jumpToLabel(ctx, label);
 }
 
 void writeReturnMarkerFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  if (!isUsableFileName(ctx.p, s.subroutineFile)) {
+  // An installed lesson's folder cannot be written: the place is kept in
+  // the user's state folder instead.
+  const std::string kept = ownFileName(ctx.p.files, s.subroutineFile, true);
+  if (!isUsableFileName(ctx.p, kept)) {
     s.stopChapter = true;
     return;
   }
   const std::string text = s.returnMarker + "\r\n";
   const std::vector<uint8_t> bytes(text.begin(), text.end());
-  const int error = replaceFileAtomically(ctx.p.files, s.subroutineFile, bytes);
-  if (error != 0) raiseFileError(error, s.subroutineFile);
+  const int error = replaceFileAtomically(ctx.p.files, kept, bytes);
+  if (error != 0) raiseFileError(error, kept);
 }
 
 void clearReturnMarkerFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.returnMarker.clear();
-  if (!s.subroutineFile.empty() && fileExists(ctx.p, s.subroutineFile)) {
-    removeFile(ctx.p.files, s.subroutineFile);
-  }
+  const std::string kept = ownFileName(ctx.p.files, s.subroutineFile, false);
+  if (!s.subroutineFile.empty() && fileExists(ctx.p, kept)) removeFile(ctx.p.files, kept);
 }
 
 void quitChapter(EngineContext& ctx) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/text/cp437.h"
@@ -435,6 +436,55 @@ DosNameParts splitDosName(std::string_view dosName) {
     parts.ext = std::string(rest.substr(dot));
   }
   return parts;
+}
+
+fs::path defaultStateFolder() {
+  // The base directory specification ignores a relative value.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return fs::path(state) / "lessonplay";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return fs::path(home) / ".local" / "state" / "lessonplay";
+  }
+  return {};
+}
+
+namespace {
+
+// The lesson's folder as one file name: its absolute path, the separators
+// turned into "-" ("/usr/share/lessonplay/demo" is "usr-share-lessonplay-demo").
+std::string folderKey(const fs::path& folder) {
+  std::string key;
+  for (const char c : folder.string()) {
+    if (c == '/') {
+      if (!key.empty() && key.back() != '-') key += '-';
+    } else {
+      key += c;
+    }
+  }
+  while (!key.empty() && key.back() == '-') key.pop_back();
+  return key.empty() ? "root" : key;
+}
+
+}  // namespace
+
+std::string ownFileName(const DosFiles& files, std::string_view dosName, bool forWriting) {
+  const std::string asGiven(dosName);
+  if (files.stateFolder.empty() || dosName.empty()) return asGiven;
+  const fs::path target = resolveForCreate(files, dosName);
+  std::error_code ec;
+  fs::path folder =
+      fs::absolute(target.parent_path().empty() ? fs::path(".") : target.parent_path(), ec);
+  if (ec) return asGiven;
+  folder = fs::weakly_canonical(folder, ec);
+  if (ec || !isDirectory(folder)) return asGiven;  // a missing folder keeps its own message
+  const fs::path kept = files.stateFolder / folderKey(folder) / target.filename();
+  const std::string keptName = utf8ToCp437(kept.string());
+  if (existsAt(kept)) return keptName;
+  if (::access(folder.c_str(), W_OK) == 0) return asGiven;
+  if (!forWriting) return asGiven;
+  fs::create_directories(kept.parent_path(), ec);
+  return ec ? asGiven : keptName;
 }
 
 }  // namespace lp

@@ -18,7 +18,22 @@ namespace lp {
 
 struct DosFiles {
   std::map<char, std::filesystem::path> drives;  // upper-case letter -> directory
+  // Where the players keep their own files for a lesson whose folder cannot
+  // be written ($XDG_STATE_HOME/lessonplay); empty: nowhere else.
+  std::filesystem::path stateFolder;
 };
+
+// The user's state folder for the players: $XDG_STATE_HOME/lessonplay, or
+// ~/.local/state/lessonplay; empty when neither can be told.
+std::filesystem::path defaultStateFolder();
+
+// The name under which a player keeps a file of its own (the resume file,
+// the calibration): DOSNAME itself while the folder that holds it can be
+// written, as always; otherwise (an installed, read-only lesson) the same
+// file name in a folder per lesson under the state folder, named after the
+// lesson's folder. A copy already kept there is read first. FORWRITING
+// creates the folder under the state folder when it is needed.
+std::string ownFileName(const DosFiles& files, std::string_view dosName, bool forWriting);
 
 // The host path of an existing file or directory, or nothing.
 std::optional<std::filesystem::path> resolveExisting(const DosFiles& files,

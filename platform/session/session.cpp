@@ -24,6 +24,7 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
 
   session->platform = std::make_unique<Platform>(*session->frontEnd, session->trace);
   for (const auto& [letter, dir] : o.drives) session->platform->files.drives[letter] = dir;
+  session->platform->files.stateFolder = defaultStateFolder();
 
   // Headless runs open no device, so that they repeat exactly.
   AudioOutputSetup audio;

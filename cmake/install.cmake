@@ -1,0 +1,37 @@
+# Installing (cmake --install, make install) and the Debian package (cpack,
+# make package): the three programs, the demo tutorial, the manual pages and
+# the bash completion.
+include(GNUInstallDirs)
+
+install(TARGETS lessonplay quizplay lnkit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installing may strip the programs (cmake --install --strip, the package):
+# they are stamped again afterwards, so that the installed files pass their
+# own start-up check. This code runs after the strip of the rule above.
+foreach(program lessonplay quizplay)
+  install(CODE "execute_process(COMMAND \"$<TARGET_FILE:lp_stamp>\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+    COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
+
+install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lessonplay/demo)
+install(FILES ${LP_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(program lessonplay quizplay lnkit)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/lessonplay
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lessonplay)
+set(CPACK_PACKAGE_VENDOR "lessonplay")
+set(CPACK_PACKAGE_CONTACT "lessonplay maintainers <lessonplay@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "players for text-mode tutorial lessons and quizzes")
+set(CPACK_PACKAGE_DESCRIPTION
+  "lessonplay plays text-mode tutorials (a configuration, chapter scripts, menus,\n questions, screens and sounds) in a terminal or headless; quizplay plays quiz,\n multiple-choice and test files; lnkit dumps and builds their file formats.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The dependencies are those dpkg-shlibdeps finds in the programs, not a list kept by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+include(CPack)

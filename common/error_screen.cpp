@@ -6,6 +6,7 @@
 
 #include "common/message_box.h"
 #include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 #include "platform/toolkit/box.h"
 #include "platform/toolkit/fast_write.h"
 #include "platform/toolkit/saved_area.h"
@@ -67,7 +68,7 @@ bool errorScreen(Platform& p, int exitCode, uint16_t locationSeg, uint16_t locat
   if ((exitCode == 0 || exitCode == 1) && locationSeg == 0 && locationOfs == 0) return false;
 
   Display& d = p.display;
-  d.activeSlot = 0;
+  setActiveScreen(d, 0);
   const uint8_t attr = makeAttr(14, 4);
   const int lastRow = exitCode == kBreakExitCode ? 13 : 15;
   const bool saved = saveArea(d, 1, 10, 80, lastRow);

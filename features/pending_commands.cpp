@@ -1,4 +1,4 @@
-// Commands of the lesson features still to come ("#A", "#B", "#S"):
+// Commands of the lesson features still to come ("#A"):
 // the command table admits them under their conditions; they do nothing yet.
 #include "engine/engine_context.h"
 #include "features/feature_commands.h"
@@ -6,7 +6,5 @@
 namespace lp {
 
 void runDrawingCommand(EngineContext&) {}
-void runBoxCommand(EngineContext&) {}
-void runScreenShowCommand(EngineContext&) {}
 
 }  // namespace lp

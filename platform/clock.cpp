@@ -37,4 +37,14 @@ void delayMs(Platform& p, int ms) {
   p.frontEnd.sleepUntil(nowMs(p) + ms);
 }
 
+PacedPauses::PacedPauses(Platform& p) : p_(p), startMs_(nowMs(p)), dueMs_(startMs_) {}
+
+void PacedPauses::pause(int ms) {
+  if (ms <= 0) return;
+  dueMs_ += ms;
+  presentScreen(p_);
+  if (!p_.speaker.on) p_.trace.line("pause " + std::to_string(ms));
+  p_.frontEnd.sleepUntil(dueMs_);
+}
+
 }  // namespace lp

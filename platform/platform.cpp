@@ -4,7 +4,7 @@
 namespace lp {
 
 void presentScreen(Platform& p) {
-  p.frontEnd.present(p.display.physical, p.display.cursor);
+  p.frontEnd.present(p.display.physical, p.display.shownCursor());
 }
 
 }  // namespace lp

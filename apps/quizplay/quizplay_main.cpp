@@ -12,6 +12,7 @@
 #include "platform/files/dos_files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 #include "platform/text/cp437.h"
 #include "quiz/files/file_description.h"
 #include "quiz/menu/main_menu.h"
@@ -124,7 +125,7 @@ void runQuizplay(Platform& p, const QuizplayArgs& args, std::string_view selfPat
 // screen cleared and the normal cursor shown.
 void endProgram(Platform& p, uint8_t startAttr) {
   p.display.textAttr = startAttr;
-  p.display.activeSlot = 0;
+  setActiveScreen(p.display, 0);
   p.display.physical.fill(' ', startAttr);
   p.display.cursor = Cursor{};
   presentScreen(p);

@@ -7,6 +7,8 @@
 #include "engine/interpreter/interpreter.h"
 #include "engine/state/engine_state.h"
 #include "platform/files/dos_files.h"
+#include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 
 namespace lp {
 
@@ -16,6 +18,7 @@ void resetChapterState(EngineContext& ctx) {
   s.typingSlow = false;
   s.returnMarker.clear();
   s.virtualMode = false;
+  setActiveScreen(ctx.p.display, 0);
   s.subroutineActive = false;
   s.backMarkerSet = false;
   s.backMarker.clear();

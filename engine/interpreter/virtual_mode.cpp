@@ -5,11 +5,12 @@
 #include "engine/interpreter/interpreter.h"
 #include "engine/state/engine_state.h"
 #include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 
 namespace lp {
 
 void refuseInVirtualMode(EngineContext& ctx) {
-  ctx.p.display.activeSlot = 0;
+  setActiveScreen(ctx.p.display, 0);
   showMessage(ctx.p, "This command cannot be used in Virtual Mode.");
   ctx.state.stopChapter = true;
 }

@@ -2,13 +2,14 @@
 #include "engine/engine_context.h"
 #include "engine/startup/startup.h"
 #include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 #include "platform/toolkit/fast_write.h"
 
 namespace lp {
 
 void endProgram(EngineContext& ctx) {
   Display& d = ctx.p.display;
-  d.activeSlot = 0;
+  setActiveScreen(d, 0);
   d.cursor.visible = true;
   d.textAttr = ctx.startAttr;
   clearScreen(d, ctx.startAttr);

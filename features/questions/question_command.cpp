@@ -1,11 +1,15 @@
-// "#Q": questions, routed by their sub-letters. The typed and key answers
-// with branch blocks ("#QQ,C", "#QQ,K") are run here; the other kinds are
-// not played yet and are passed over.
+// "#Q": questions, routed by their sub-letters: the script's own questions
+// ("#QQ"), the multiple choice leading to markers ("#QM"), the quiz and test
+// files ("#QT"), and the text files and printer ("#QR"). Whatever a question
+// did, the text colours are those of before it and nothing of its line is
+// left for the dispatcher.
 #include "engine/answers/answers.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/state/engine_state.h"
 #include "features/feature_commands.h"
+#include "features/questions/questions.h"
+#include "features/quizzes/quizzes.h"
 
 namespace lp {
 
@@ -13,13 +17,51 @@ namespace {
 
 void runScriptQuestion(EngineContext& ctx) {
   switch (takeSubLetter(ctx.state, false)) {
+    case 'B':
+      askBoxedQuestion(ctx);
+      break;
     case 'C':
       askTypedQuestion(ctx);
+      break;
+    case 'F':
+      askWordLetterByLetter(ctx);
       break;
     case 'K':
       askKeyQuestion(ctx);
       break;
-    default:  // "B", "F", "R": not played yet
+    case 'R':
+      askRobotQuestion(ctx);
+      break;
+    default:
+      break;
+  }
+}
+
+void runChoiceQuestion(EngineContext& ctx) {
+  switch (takeSubLetter(ctx.state, false)) {
+    case 'A':
+      askChoiceQuestion(ctx);
+      break;
+    case 'L':
+      askChoiceQuestionAgain(ctx);
+      break;
+    case 'C':
+      continueAfterChoiceQuestion(ctx);
+      break;
+    default:
+      break;
+  }
+}
+
+void runQuizOrTest(EngineContext& ctx) {
+  switch (takeSubLetter(ctx.state, false)) {
+    case 'Q':
+      runMatchingQuiz(ctx);
+      break;
+    case 'T':
+      runMultipleChoiceTest(ctx);
+      break;
+    default:
       break;
   }
 }
@@ -34,10 +76,16 @@ void runQuestionCommand(EngineContext& ctx) {
     case 'Q':
       runScriptQuestion(ctx);
       break;
+    case 'M':
+      runChoiceQuestion(ctx);
+      break;
+    case 'T':
+      runQuizOrTest(ctx);
+      break;
     case 'R':
       if (!s.advancedCommands) break;
-      break;  // files and the printer: not played yet
-    default:  // "M", "T": not played yet
+      break;  // text files and the printer: not played yet
+    default:
       break;
   }
   // Nothing of the line is left for the dispatcher, unless a branch asked for

@@ -27,7 +27,10 @@ struct Display {
   std::array<bool, kScreenSlots> slotInUse{};  // a slot exists from its creation until discarded
   std::array<Cursor, kScreenSlots> slotCursors{};
   int activeSlot = 0;  // 0: output goes to the physical screen
+  // The cursor of the active screen: the hardware cursor, or while a slot is
+  // active that slot's own, with the hardware cursor kept in physicalCursor.
   Cursor cursor;
+  Cursor physicalCursor;
   uint8_t textAttr = 0x07;
   std::vector<SavedArea> savedAreas;  // at most kMaxSavedAreas
 
@@ -37,6 +40,9 @@ struct Display {
   const TextScreen& out() const {
     return activeSlot == 0 ? physical : slots[static_cast<size_t>(activeSlot - 1)];
   }
+  // The hardware cursor, whichever screen is active.
+  Cursor& shownCursor() { return activeSlot == 0 ? cursor : physicalCursor; }
+  const Cursor& shownCursor() const { return activeSlot == 0 ? cursor : physicalCursor; }
 };
 
 }  // namespace lp

@@ -26,35 +26,50 @@ TextScreen* slotScreen(Display& d, int n) {
 void saveScreenToSlot(Display& d, int n) {
   if (!isSlotNumber(n)) return;
   d.slots[slotIndex(n)] = d.physical;
-  d.slotCursors[slotIndex(n)] = d.cursor;
+  d.slotCursors[slotIndex(n)] = d.shownCursor();
+  if (d.activeSlot == n) d.cursor = d.physicalCursor;
   d.slotInUse[slotIndex(n)] = true;
 }
 
 bool restoreScreenFromSlot(Display& d, int n) {
   if (!slotExists(d, n)) return false;
   d.physical = d.slots[slotIndex(n)];
-  d.cursor = d.slotCursors[slotIndex(n)];
+  restoreSlotCursor(d, n);
   return true;
+}
+
+void restoreSlotCursor(Display& d, int n) {
+  if (!slotExists(d, n)) return;
+  const Cursor c = d.activeSlot == n ? d.cursor : d.slotCursors[slotIndex(n)];
+  d.shownCursor() = c;
 }
 
 bool createSlot(Display& d, int n) {
   if (!isSlotNumber(n)) return false;
   d.slots[slotIndex(n)].fill(' ', makeAttr(14, 0));
   d.slotCursors[slotIndex(n)] = Cursor{};
+  if (d.activeSlot == n) d.cursor = Cursor{};
   d.slotInUse[slotIndex(n)] = true;
   return true;
 }
 
 void discardSlot(Display& d, int n) {
   if (!slotExists(d, n)) return;
+  if (d.activeSlot == n) setActiveScreen(d, 0);
   d.slotInUse[slotIndex(n)] = false;
   d.slots[slotIndex(n)] = TextScreen{};
-  if (d.activeSlot == n) d.activeSlot = 0;
 }
 
 bool setActiveScreen(Display& d, int n) {
   if (n != 0 && !slotExists(d, n)) return false;
+  if (n == d.activeSlot) return true;
+  if (d.activeSlot == 0) {
+    d.physicalCursor = d.cursor;
+  } else {
+    d.slotCursors[slotIndex(d.activeSlot)] = d.cursor;
+  }
   d.activeSlot = n;
+  d.cursor = n == 0 ? d.physicalCursor : d.slotCursors[slotIndex(n)];
   return true;
 }
 

@@ -21,12 +21,16 @@ void saveScreenToSlot(Display& d, int n);
 // Copies slot n onto the physical screen and restores its cursor; false when
 // the slot does not exist.
 bool restoreScreenFromSlot(Display& d, int n);
+// The hardware cursor becomes the one saved with slot n.
+void restoreSlotCursor(Display& d, int n);
 // Creates (or re-creates) slot n cleared to blanks in yellow on black.
 bool createSlot(Display& d, int n);
 // Discards slot n; when it was the active screen the physical screen becomes active.
 void discardSlot(Display& d, int n);
 // Makes slot n (0: the physical screen) the active screen; false, with
-// nothing changed, for a slot that does not exist.
+// nothing changed, for a slot that does not exist. Each screen keeps its own
+// cursor: the one of the screen left is kept, the one of the screen chosen
+// becomes the cursor that output moves.
 bool setActiveScreen(Display& d, int n);
 
 }  // namespace lp

@@ -13,6 +13,11 @@ namespace lp {
 
 struct Platform;
 
+// The frame style that draws the whole frame with character C, whatever its code.
+constexpr int frameOfChar(uint8_t c) {
+  return 256 + c;
+}
+
 void drawBox(Display& d, int col1, int row1, int col2, int row2, uint8_t attr, int frameStyle);
 // Only the frame of drawBox (styles 1 to 5 or a character code): the cells
 // inside keep what they hold.

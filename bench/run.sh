@@ -2,8 +2,9 @@
 # Runs the benchmarks of BUILD_DIR (interpreter speed, idle cost of the terminal player, tune timing).
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
-cmake --build "$build" --target bench_interpret bench_idle bench_tune_duration lessonplay >/dev/null
+cmake --build "$build" --target bench_interpret bench_idle bench_tune_duration bench_effects lessonplay >/dev/null
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 "$build/bench/interpret"
 "$build/bench/idle" "$build/apps/lessonplay/lessonplay"
 "$build/bench/tune_duration"
+"$build/bench/effects"

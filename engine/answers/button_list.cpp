@@ -79,7 +79,7 @@ int chooseButton(EngineContext& ctx, const std::vector<ListButton>& buttons) {
   for (;;) {
     const int key = readKey(p);
     if (key == keys::kLeftButton) {
-      while (mouseButtons(p).left) pumpInput(p, std::nullopt);
+      awaitClickRelease(p);
       const MouseButtons at = mouseButtons(p);
       const int hit =
           lastButton(buttons, [&](const ListButton& b) { return b.contains(at.col, at.row); });

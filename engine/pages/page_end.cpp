@@ -101,6 +101,8 @@ int pickNavItem(EngineContext& ctx, NavBar& bar) {
     const int key = readKey(p);
     switch (key) {
       case keys::kLeftButton: {
+        // The item is the one under the pointer where the button is let go.
+        awaitClickRelease(p);
         waitButtonsReleased(p);
         const MouseButtons at = mouseButtons(p);
         const int hit = itemAt(bar, at.col, at.row);

@@ -60,6 +60,8 @@ void runIncludeCommand(EngineContext& ctx) {
   }
   // Every field is replaced at once: an empty text in the file stays empty.
   ctx.settings = std::move(parse.settings);
+  // The calibration form reaches the voice state that the set-up reads.
+  ctx.voice.calibrationMode = ctx.settings.voiceCalibrationForm;
   if (ctx.settings.voiceOnInclude && !ctx.voice.voiceReady) setUpVoice(ctx.p, ctx.voice);
 }
 

@@ -17,6 +17,36 @@ size_t buttonIndex(MouseButton button) {
   return static_cast<size_t>(button);
 }
 
+// The one rule that keeps a click from being counted twice: a button press
+// read from the key reader is delivered, and its release belongs to it. A
+// button still down is claimed (it reads as not held, and its release will
+// not be counted); one let go already gives back the release it left counted.
+void deliverPress(MouseState& m, const KeyPress& key) {
+  if (key.kind != KeyPress::Kind::Mouse) return;
+  MouseButton button = MouseButton::Left;
+  if (key.code == keys::kLeftButton) {
+    button = MouseButton::Left;
+  } else if (key.code == keys::kRightButton) {
+    button = MouseButton::Right;
+  } else {
+    return;
+  }
+  const size_t b = buttonIndex(button);
+  if (m.held[b]) {
+    m.held[b] = false;
+    m.claimed[b] = true;
+  } else if (m.releases[b] > 0) {
+    --m.releases[b];
+  }
+}
+
+KeyPress takeKey(InputState& in) {
+  const KeyPress key = in.keys.front();
+  in.keys.pop_front();
+  deliverPress(in.mouse, key);
+  return key;
+}
+
 void takeEvent(Platform& p, const InputEvent& e) {
   InputState& in = p.input;
   MouseState& m = in.mouse;
@@ -51,6 +81,7 @@ void takeEvent(Platform& p, const InputEvent& e) {
       break;
     case InputEvent::Kind::MouseDown:
       m.held[b] = true;
+      m.claimed[b] = false;
       if (e.button == MouseButton::Left)
         in.keys.push_back({KeyPress::Kind::Mouse, keys::kLeftButton});
       if (e.button == MouseButton::Right) {
@@ -58,8 +89,12 @@ void takeEvent(Platform& p, const InputEvent& e) {
       }
       break;
     case InputEvent::Kind::MouseUp:
-      m.held[b] = false;
-      ++m.releases[b];
+      if (m.claimed[b]) {
+        m.claimed[b] = false;
+      } else {
+        m.held[b] = false;
+        ++m.releases[b];
+      }
       break;
     default:
       break;
@@ -85,9 +120,7 @@ bool keyPressed(Platform& p) {
 
 KeyPress readKeyPress(Platform& p) {
   while (p.input.keys.empty()) pumpInput(p, std::nullopt);
-  const KeyPress key = p.input.keys.front();
-  p.input.keys.pop_front();
-  return key;
+  return takeKey(p.input);
 }
 
 int readKey(Platform& p) {
@@ -104,9 +137,7 @@ std::optional<int> readKeyUntil(Platform& p, int64_t deadlineMs) {
   while (p.input.keys.empty()) {
     if (!pumpInput(p, deadlineMs)) return std::nullopt;
   }
-  const int code = p.input.keys.front().code;
-  p.input.keys.pop_front();
-  return code;
+  return takeKey(p.input).code;
 }
 
 void flushKeys(Platform& p) {
@@ -123,6 +154,28 @@ MouseButtons mouseButtons(Platform& p) {
   b.col = m.col;
   b.row = m.row;
   return b;
+}
+
+void takeButtonPresses(Platform& p) {
+  InputState& in = p.input;
+  std::erase_if(in.keys, [&](const KeyPress& key) {
+    const bool button = key.kind == KeyPress::Kind::Mouse && !keys::isMouseMovement(key.code);
+    if (button) deliverPress(in.mouse, key);
+    return button;
+  });
+  for (size_t b = 0; b < in.mouse.held.size(); ++b) {
+    if (!in.mouse.held[b]) continue;
+    in.mouse.held[b] = false;
+    in.mouse.claimed[b] = true;
+  }
+}
+
+void awaitClickRelease(Platform& p) {
+  const auto anyClaimed = [&] {
+    const auto& c = p.input.mouse.claimed;
+    return c[0] || c[1] || c[2];
+  };
+  while (anyClaimed()) pumpInput(p, std::nullopt);
 }
 
 int takeReleaseCount(Platform& p, MouseButton button) {

@@ -14,11 +14,15 @@ namespace lp {
 
 struct Platform;
 
+// A click is one input. Once the press of a button has been read as a key
+// code, its release belongs to that press: the button reads as not held, and
+// its release is counted nowhere (see deliverPress in input.cpp).
 struct MouseState {
   bool present = false;
   int col = 1, row = 1;
-  std::array<bool, 3> held{};     // indexed by MouseButton
+  std::array<bool, 3> held{};     // indexed by MouseButton; as waits see them
   std::array<int, 3> releases{};  // release counters, cleared when read
+  std::array<bool, 3> claimed{};  // down, but the press was read as a key code
 };
 
 // One entry of the key reader. From 128 up its codes overlap (a typed "é" is
@@ -59,6 +63,12 @@ struct MouseButtons {
   int col = 1, row = 1;
 };
 MouseButtons mouseButtons(Platform& p);
+// A wait that ended on a button takes its press, as reading its key code
+// would: the button codes waiting are dropped and the buttons held claimed.
+void takeButtonPresses(Platform& p);
+// Waits until the buttons whose presses were read as key codes are let go;
+// the pointer is then where they were let go.
+void awaitClickRelease(Platform& p);
 // Reads and clears the release counter of a button.
 int takeReleaseCount(Platform& p, MouseButton button);
 // Places the mouse pointer.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "platform/input/input.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
@@ -109,16 +108,6 @@ void drawLeftShadow(Display& d, int col1, int row1, int col2, int row2) {
   TextScreen& s = d.out();
   for (int r = row1 + 1; r <= row2 + 1; ++r) s.setAttr(col1 - 1, r, kShadowAttr);
   for (int c = col1 - 1; c < col2; ++c) s.setAttr(c, row2 + 1, kShadowAttr);
-}
-
-// The button that made the choice is let go before the list returns, so that
-// its release does not end the next wait for a key or a click as well.
-void settleLeftButton(Platform& p) {
-  constexpr int64_t kReleaseWaitMs = 1000;
-  const int64_t until = nowMs(p) + kReleaseWaitMs;
-  while (p.input.mouse.held[static_cast<size_t>(MouseButton::Left)] && pumpInput(p, until)) {
-  }
-  takeReleaseCount(p, MouseButton::Left);
 }
 
 // The first capital letter of the text, as a position in it; -1 for none.
@@ -324,7 +313,6 @@ std::optional<int> PickList::run() {
         if (hit != 0) moveTo(hit);
         chosen = current_;
         waiting = false;
-        settleLeftButton(p_);
         break;
       }
       case keys::kEsc:

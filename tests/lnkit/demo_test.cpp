@@ -110,6 +110,7 @@ TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
       {"\"5\"", ""},
       {"\"6\"", "Other programs"},
       {"\"7\"", ""},
+      {"\"8\"", "Boxes"},
   };
   test::TempDir dir;
   buildDemo(dir);

@@ -51,6 +51,20 @@ TEST(MenuFormat, DumpThenBuildGivesTheSameBytes) {
   expectRoundTrip(odd, "odd fields");
 }
 
+// The count the entries give is not written, so an entry added to a dump counts.
+TEST(MenuFormat, AnEntryAddedToADumpIsOnTheMenu) {
+  std::string error;
+  auto text = *dumpMenuFile(sampleFile(), error);
+  EXPECT_EQ(text.find("entries "), std::string::npos) << text;
+  text += "entry-3-text \"Markers\"\nentry-3-chapter \"MARKERS\"\n";
+  const auto bytes = buildMenuText(text, error);
+  ASSERT_TRUE(bytes) << error;
+  const MenuParse parse = parseMenuFile(*bytes);
+  ASSERT_EQ(parse.status, MenuStatus::Ok);
+  EXPECT_EQ(parse.menu.entryCount, 3);
+  EXPECT_EQ(parse.menu.entries[2].chapterName, "MARKERS");
+}
+
 TEST(MenuFormat, TextBuildsTheFileTheReaderReads) {
   std::string error;
   const auto bytes = buildMenuText(

@@ -39,7 +39,8 @@ TEST(PageFileText, PagesBuildIntoTheIndexAndDumpBuildsTheSameBytes) {
 
   const auto text = dumpPageFile(*file, error);
   ASSERT_TRUE(text) << error;
-  EXPECT_NE(text->find("page 3 24 Modem\n|A modem joins a computer\n"), std::string::npos);
+  EXPECT_NE(text->find("page - - Modem\n|A modem joins a computer\n"), std::string::npos);
+  EXPECT_NE(text->find("page 1 30 Sound\n"), std::string::npos) << *text;
   const auto again = buildPageFile(*text, error);
   ASSERT_TRUE(again) << error;
   EXPECT_EQ(*again, *file);
@@ -58,7 +59,28 @@ TEST(PageFileText, PagesBuildIntoTheIndexAndDumpBuildsTheSameBytes) {
   EXPECT_EQ(*rawAgain, odd);
 }
 
+// The dump writes no count the lines give, so a line added to a dumped page
+// is on the page the player shows.
+TEST(PageFileText, ALineAddedToADumpedPageIsKept) {
+  std::string error;
+  const auto file = buildPageFile("page - - Modem\n|MODEM\n| \n|joins a computer\n", error);
+  ASSERT_TRUE(file) << error;
+  auto text = *dumpPageFile(*file, error);
+  const std::string added = "|to a telephone line, a much longer line than the others\n";
+  text += added;
+  const auto again = buildPageFile(text, error);
+  ASSERT_TRUE(again) << error;
+  PageFile read;
+  ASSERT_EQ(readPageFile(*again, PageFileKind::Hypertext, read), PageFileStatus::Ok);
+  EXPECT_EQ(read.index[0].lineCount, 4);
+  EXPECT_EQ(read.index[0].width, added.size() - 2);
+  EXPECT_EQ(unpackPage(packedPage(*again, read.index[0]), read.codeTable).back(),
+            added.substr(1, added.size() - 2));
+}
+
 TEST(PageFileText, MistakesAreReportedWithTheirLine) {
+  std::string twentyLines;
+  for (int i = 0; i < 20; ++i) twentyLines += "|x\n";
   const struct {
     std::string text;
     std::string error;
@@ -69,7 +91,8 @@ TEST(PageFileText, MistakesAreReportedWithTheirLine) {
       {"page x - T\n", "line 1: \"page LINES"},
       {"page - - " + std::string(31, 't') + "\n", "line 1: a title has"},
       {"page - - T\n|" + std::string(82, 'x') + "\n", "line 2: a page line holds"},
-      {"page 20 - T\n", "page T: at most 19 lines"},
+      {"page 20 - T\n", "line 1: page T: at most 19 lines"},
+      {"; a line too many\npage - - T\n" + twentyLines, "line 2: page T: at most 19 lines"},
       {"nonsense\n", "line 1: expected"},
   };
   for (const auto& c : cases) {

@@ -241,6 +241,44 @@ TEST_F(LnkitProgram, RefusesWithAMessageAndExitCodeOne) {
   EXPECT_NE(read("out.txt").find("lnkit dump FILE"), std::string::npos);
 }
 
+// A folder, a device or standard input in place of a file; "-" as the output.
+TEST_F(LnkitProgram, StandardStreamsAndWhatIsNoFile) {
+  write("demo.txt", "; lnkit cnf\nnormal-colours 7 1\nchapter INTRO\nformat 5\n");
+  ASSERT_EQ(run("build " + path("demo.txt") + " " + path("DEMO.CNF")), 0) << read("err.txt");
+  ASSERT_EQ(run("build " + path("demo.txt") + " -"), 0) << read("err.txt");
+  EXPECT_EQ(read("out.txt"), read("DEMO.CNF"));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+  ASSERT_EQ(run("dump - <" + path("DEMO.CNF")), 0) << read("err.txt");
+  EXPECT_NE(read("out.txt").find("chapter INTRO"), std::string::npos);
+  ASSERT_EQ(run("build - " + path("AGAIN.CNF") + " <" + path("demo.txt")), 0) << read("err.txt");
+  EXPECT_EQ(read("AGAIN.CNF"), read("DEMO.CNF"));
+
+  struct Case {
+    std::string args;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"dump " + dir_.string(), "a folder, not a file"},
+      {"dump /dev/zero", "not a regular file"},
+      {"build " + path("demo.txt") + " " + dir_.string(), "a folder, not a file"},
+      {"--version extra", "takes no arguments"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 1) << c.args;
+    const std::string err = read("err.txt");
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+    EXPECT_EQ(err.find("terminate"), std::string::npos) << err;
+  }
+  const std::string full =
+      std::string(LP_LNKIT_BIN) + " dump " + path("DEMO.CNF") + " 2>/dev/null >/dev/full";
+  const int status = std::system(full.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_EQ(run("--version"), 0);
+  EXPECT_TRUE(read("out.txt").starts_with("lnkit ")) << read("out.txt");
+  EXPECT_EQ(run("help build"), 0);
+  EXPECT_NE(read("out.txt").find("usage: lnkit build SOURCE OUT"), std::string::npos);
+}
+
 TEST_F(LnkitProgram, OffsetsOfOtherToolsAreFoundOrGiven) {
   const std::string script =
       "#T,Another tool\r\nThis chapter was scrambled with offsets that are not ours,\r\n"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/termination.h"
@@ -26,18 +27,49 @@ TEST_F(InputTest, MouseEventsBecomeKeyCodesAndButtonState) {
   EXPECT_EQ(readKey(p), keys::kMouseRight);
   // The jump without a direction moves the pointer and gives no key.
   EXPECT_EQ(readKey(p), keys::kLeftButton);
-  EXPECT_EQ(mouseButtons(p).left, true);
   EXPECT_EQ(mouseButtons(p).col, 10);
   EXPECT_EQ(readKey(p), keys::kRightButton);
-  EXPECT_EQ(mouseButtons(p).left, false);
   EXPECT_EQ(mouseButtons(p).col, 70);
   EXPECT_EQ(mouseButtons(p).row, 20);
   // The middle button is held but sends no code.
   EXPECT_FALSE(keyPressed(p));
   EXPECT_TRUE(mouseButtons(p).middle);
-  EXPECT_EQ(takeReleaseCount(p, MouseButton::Left), 1);
+}
+
+// A click is one input: once its press is read as a key code, the button
+// reads as let go and its release is counted nowhere, whenever it comes.
+TEST_F(InputTest, APressReadAsAKeyCodeOwnsItsRelease) {
+  fe.press(10, 5).waitMs(200).release(12, 6).click(20, 7).key('x').rightClick(30, 8);
+  Platform p(fe, trace);
+  EXPECT_EQ(readKey(p), keys::kLeftButton);
+  EXPECT_FALSE(mouseButtons(p).left);
+  // The owner of the press may wait for its release, and find the pointer there.
+  awaitClickRelease(p);
+  EXPECT_EQ(fe.clockMs, 200);
+  EXPECT_EQ(mouseButtons(p).col, 12);
   EXPECT_EQ(takeReleaseCount(p, MouseButton::Left), 0);
-  EXPECT_EQ(takeReleaseCount(p, MouseButton::Right), 1);
+  // Clicks taken in whole before their codes are read give their releases back.
+  while (pumpInput(p, nowMs(p))) {
+  }
+  EXPECT_EQ(readKey(p), keys::kLeftButton);
+  EXPECT_EQ(readKey(p), 'x');
+  EXPECT_EQ(readKey(p), keys::kRightButton);
+  EXPECT_EQ(takeReleaseCount(p, MouseButton::Left), 0);
+  EXPECT_EQ(takeReleaseCount(p, MouseButton::Right), 0);
+}
+
+// A press whose code is dropped unread was never delivered: it is held, and
+// its release counts.
+TEST_F(InputTest, APressDroppedUnreadKeepsItsRelease) {
+  fe.press(10, 5);
+  Platform p(fe, trace);
+  EXPECT_TRUE(keyPressed(p));
+  flushKeys(p);
+  EXPECT_TRUE(mouseButtons(p).left);
+  fe.release(10, 5);
+  EXPECT_FALSE(keyPressed(p));
+  EXPECT_FALSE(mouseButtons(p).left);
+  EXPECT_EQ(takeReleaseCount(p, MouseButton::Left), 1);
 }
 
 TEST_F(InputTest, WithoutAMouseOnlyKeysArrive) {

@@ -70,6 +70,15 @@ TEST(QuizKeyOrTimeout, TheReleaseOfTheClickThatLedHereDoesNotEndIt) {
   EXPECT_EQ(readKey(rig.p()), 'z');
 }
 
+TEST(QuizKeyOrTimeout, AButtonStillHeldWhenItEndedOneWaitDoesNotEndTheNext) {
+  test::QuizRig rig;
+  rig.fe.waitMs(150).press(5, 5).waitMs(1000).release(5, 5).waitMs(1000).key('a');
+  waitForKeyOrTimeout(rig.p(), 60000);
+  EXPECT_EQ(rig.fe.clockMs, 200);
+  waitForKeyOrTimeout(rig.p(), 60000);
+  EXPECT_EQ(rig.fe.clockMs, 2200);  // the key, not the press or its release
+}
+
 TEST(QuizKeyOrTimeout, WithoutAMouseAClickIsNotHeard) {
   test::QuizRig rig(false);
   rig.fe.waitMs(150).click(5, 5);

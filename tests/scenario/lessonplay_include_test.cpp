@@ -2,6 +2,7 @@
 // their messages, a damaged file, and the settings it brings to the page end.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,36 @@ TEST(LessonplayInclude, IgnoredWithoutTheExtendedCommandsAndKeptAcrossChapters) 
   const Snapshot second = chained.run("").last();
   EXPECT_EQ(second.text(1, 1, 6), "Second");
   EXPECT_EQ(second.text(65, 25, 12), "   Onward   ");
+}
+
+TEST(LessonplayInclude, VoiceTurnedOnRunsTheCalibrationFormTheFileNames) {
+  const struct {
+    uint8_t form;
+    const char* ulaRun;
+    const char* uncRun;
+  } cases[] = {
+      {0, "run fsspeak.exe /SA1 16572 fscal1.165", "run fsspeak.exe /SA0 16572 fscal0.165"},
+      {1, "run fsspeak.exe /S01 16572 fscal1.165", "run fsspeak.exe /S00 16572 fscal0.165"},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    LessonSettings s;
+    setDefaultSettings(s);
+    s.voiceOnInclude = true;
+    s.voiceCalibrationForm = c.form;
+    lesson.dir.write("VOICE.INC", buildIncludeFile(s));
+    lesson.dir.write("driver.sh", "exit 1\n");
+    lesson.dir.write("hi.unc", "x");
+    lesson.config();
+    lesson.chapter("START.chp", "#IVOICE\n#D0");
+    const RunResult r = runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, "",
+                                   {"--voice-driver", "sh driver.sh"});
+    std::vector<std::string> runs;
+    for (const std::string& line : r.trace) {
+      if (line.rfind("run ", 0) == 0) runs.push_back(line);
+    }
+    EXPECT_EQ(runs, (std::vector<std::string>{c.ulaRun, c.uncRun})) << int{c.form};
+  }
 }
 
 }  // namespace

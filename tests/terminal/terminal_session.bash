@@ -207,3 +207,29 @@ readColours() {
     x=$((x + 1))
   done < <(capture -e | grep -noE $'\e''\[[0-9;:]*[@-~]|.')
 }
+
+# Checks the pane's colours against snapAttrs at the first cell of each
+# attribute that shows a character (the terminal need not keep the colours
+# of erased blanks); sets checkedAttrs to the attributes seen.
+checkSnapshotColours() {
+  # The VGA palette's nearest xterm-256 entries: 6 brown is 130 (#af5f00), not a yellow.
+  local -a xterm=(16 19 34 37 124 127 130 248 240 63 83 87 203 207 227 231)
+  local r c attr value want got key
+  checkedAttrs=()
+  readColours
+  for ((r = 0; r < 25; r++)); do
+    for ((c = 0; c < 80; c++)); do
+      [[ "${snapRows[r]:c:1}" == [$' \u00a0'] ]] && continue
+      attr="${snapAttrs[r]:c*2:2}"
+      [[ -n "${checkedAttrs[$attr]:-}" ]] && continue
+      checkedAttrs[$attr]=1
+      value=$((16#$attr))
+      want="${xterm[value & 15]}/${xterm[(value >> 4) & 7]}/$(((value >> 7) & 1))"
+      key="$((originRow + r)),$((originCol + c))"
+      got="${cellFg[$key]:-none}/${cellBg[$key]:-none}/${cellBlink[$key]:-none}"
+      [[ "$got" == "$want" ]] ||
+        fail "cell $((c + 1)),$((r + 1)) (attribute $attr): terminal fg/bg/blink $got, expected $want"
+    done
+  done
+}
+declare -A checkedAttrs

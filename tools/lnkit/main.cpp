@@ -1,8 +1,7 @@
 // lnkit, the authoring kit: shows lesson files as text and builds them back.
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,43 +10,12 @@
 #include "engine/scramble_recovery.h"
 #include "platform/options.h"
 #include "tools/lnkit/chapter_writer.h"
+#include "tools/lnkit/kit_files.h"
 #include "tools/lnkit/lesson_formats.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage:\n"
-    "  lnkit dump FILE                 show a lesson file as text on standard output\n"
-    "  lnkit build SOURCE OUT          make a lesson file from its text form\n"
-    "  lnkit scramble IN OUT [--older] [--scramble-offsets ODD,EVEN]\n"
-    "                                  scramble a plain chapter (newer form by default)\n"
-    "  lnkit descramble IN OUT [--guess | --scramble-offsets ODD,EVEN]\n"
-    "                                  turn a scrambled chapter back into plain text;\n"
-    "                                  --guess finds the offsets from the file and\n"
-    "                                  prints them\n"
-    "  lnkit --help                    this text\n"
-    "\n"
-    "OUT's extension, or else the text's first line (\"; lnkit KIND ...\", as dump\n"
-    "writes it), decides what build makes. Text is kept as code page 437 bytes.\n"
-    "\n"
-    "Formats:\n";
-
-std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-bool writeFile(const std::string& path, std::span<const uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
+using Args = std::vector<std::string>;
 
 int fail(const std::string& message) {
   std::cerr << "lnkit: " << message << "\n";
@@ -59,37 +27,45 @@ int usageError(const std::string& message) {
   return 1;
 }
 
-void printHelp() {
-  std::cout << kUsage;
-  for (const auto& format : lp::lessonFormats())
-    std::cout << "  " << format.name << ": " << format.description << "\n";
+// Standard output flushed; 0, or 1 when it could not all be written.
+int finishOutput() {
+  std::cout.flush();
+  if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::cerr << "lnkit: cannot write standard output\n";
+  return 1;
 }
 
-int dump(const std::string& path) {
-  const auto bytes = readFile(path);
-  if (!bytes) return fail("cannot read " + path);
+std::string_view asText(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+int dump(const Args& a) {
+  const std::string& path = a[0];
+  std::string error;
+  const auto bytes = lp::readKitInput(path, error);
+  if (!bytes) return fail(error);
   const auto* format = lp::formatOfFile(path, *bytes);
   if (!format) return fail(path + ": not a lesson file kind lnkit knows");
-  std::string error;
   const auto text = format->dump(*bytes, error);
   if (!text) return fail(path + ": " + error);
   std::cout.write(text->data(), static_cast<std::streamsize>(text->size()));
-  std::cout.flush();
-  return std::cout ? 0 : fail("cannot write the text");
+  return finishOutput();
 }
 
-int build(const std::string& sourcePath, const std::string& outPath) {
-  const auto source = readFile(sourcePath);
-  if (!source) return fail("cannot read " + sourcePath);
-  const std::string_view text(reinterpret_cast<const char*>(source->data()), source->size());
-  const auto* format = lp::formatToBuild(outPath, text);
+int build(const Args& a) {
+  const std::string& sourcePath = a[0];
+  const std::string& outPath = a[1];
+  std::string error;
+  const auto source = lp::readKitInput(sourcePath, error);
+  if (!source) return fail(error);
+  const auto text = asText(*source);
+  const auto* format = lp::formatToBuild(outPath == "-" ? "" : outPath, text);
   if (!format)
     return fail("cannot tell what to build: " + outPath + " has no known extension and " +
                 sourcePath + " does not begin with a \"; lnkit KIND\" line");
-  std::string error;
   const auto bytes = format->build(text, error);
   if (!bytes) return fail(sourcePath + ": " + error);
-  return writeFile(outPath, *bytes) ? 0 : fail("cannot write " + outPath);
+  return lp::writeKitOutput(outPath, *bytes, error) ? 0 : fail(error);
 }
 
 // The flags after IN OUT of scramble and descramble.
@@ -121,58 +97,160 @@ std::optional<ScrambleFlags> parseScrambleFlags(std::span<const std::string> wor
   return flags;
 }
 
-int scramble(const std::string& inPath, const std::string& outPath, const ScrambleFlags& flags) {
-  const auto source = readFile(inPath);
-  if (!source) return fail("cannot read " + inPath);
-  if (lp::scrambledFormOf(*source)) return fail(inPath + ": is scrambled already");
-  const std::string_view text(reinterpret_cast<const char*>(source->data()), source->size());
+int scramble(const Args& a) {
+  const auto flags = parseScrambleFlags(std::span(a).subspan(2), true);
+  if (!flags) return usageError("wrong arguments for scramble");
+  const std::string& inPath = a[0];
   std::string error;
-  const auto bytes =
-      lp::scrambleChapter(text, flags.older ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer,
-                          error, 1, flags.offsets);
+  const auto source = lp::readKitInput(inPath, error);
+  if (!source) return fail(error);
+  if (lp::scrambledFormOf(*source)) return fail(inPath + ": is scrambled already");
+  const auto form = flags->older ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer;
+  const auto bytes = lp::scrambleChapter(asText(*source), form, error, 1, flags->offsets);
   if (!bytes) return fail(inPath + ": " + error);
-  return writeFile(outPath, *bytes) ? 0 : fail("cannot write " + outPath);
+  return lp::writeKitOutput(a[1], *bytes, error) ? 0 : fail(error);
 }
 
-int descramble(const std::string& inPath, const std::string& outPath, const ScrambleFlags& flags) {
-  const auto source = readFile(inPath);
-  if (!source) return fail("cannot read " + inPath);
-  lp::ScrambleOffsets offsets = flags.offsets;
-  if (flags.guess) {
+int descramble(const Args& a) {
+  const auto flags = parseScrambleFlags(std::span(a).subspan(2), false);
+  if (!flags) return usageError("wrong arguments for descramble");
+  const std::string& inPath = a[0];
+  std::string error;
+  const auto source = lp::readKitInput(inPath, error);
+  if (!source) return fail(error);
+  lp::ScrambleOffsets offsets = flags->offsets;
+  if (flags->guess) {
     const lp::RecoveredOffsets found = lp::recoverScrambleOffsets(*source);
     offsets = found.offsets;
-    std::cout << "offsets " << int{offsets.odd} << "," << int{offsets.even}
-              << (found.recovered ? "" : " (our own; nothing else is clearly better)") << "\n";
+    // On standard error when the text itself goes to standard output.
+    std::ostream& note = a[1] == "-" ? std::cerr : std::cout;
+    note << "offsets " << int{offsets.odd} << "," << int{offsets.even}
+         << (found.recovered ? "" : " (our own; nothing else is clearly better)") << "\n";
   }
-  std::string error;
   const auto text = lp::descrambleChapter(*source, error, offsets);
   if (!text) return fail(inPath + ": " + error);
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text->data()),
                                        text->size());
-  return writeFile(outPath, bytes) ? 0 : fail("cannot write " + outPath);
+  return lp::writeKitOutput(a[1], bytes, error) ? 0 : fail(error);
+}
+
+int help(const Args& a);
+
+struct KitCommand {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view summary;
+  std::string_view details;  // for "lnkit help COMMAND"
+  size_t minArgs;
+  size_t maxArgs;
+  int (*run)(const Args&);
+};
+
+// One row per command: the usage text, "help COMMAND" and the argument
+// counts all come from here.
+constexpr KitCommand kCommands[] = {
+    {"dump", "FILE", "show a lesson file as text on standard output",
+     "FILE is any lesson file; its content, or else its extension, says which kind.\n"
+     "\"-\" reads it from standard input.\n",
+     1, 1, dump},
+    {"build", "SOURCE OUT", "make a lesson file from its text form",
+     "OUT's extension, or else the text's first line (\"; lnkit KIND ...\", as dump\n"
+     "writes it), decides what build makes. \"-\" as SOURCE reads standard input,\n"
+     "\"-\" as OUT writes standard output (the kind then comes from the first line).\n",
+     2, 2, build},
+    {"scramble", "IN OUT [--older] [--scramble-offsets ODD,EVEN]",
+     "scramble a plain chapter (newer form by default)",
+     "IN is a plain chapter script; OUT gets it scrambled as the player reads it,\n"
+     "in the newer form unless --older is given, with the offsets 1 and 2 unless\n"
+     "--scramble-offsets gives others. \"-\" stands for standard input or output.\n",
+     2, 5, scramble},
+    {"descramble", "IN OUT [--guess | --scramble-offsets ODD,EVEN]",
+     "turn a scrambled chapter back into plain text",
+     "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
+     "gives them. \"-\" stands for standard input or output.\n",
+     2, 4, descramble},
+    {"help", "[COMMAND|FORMAT]", "this text, or more about one command or text form",
+     "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
+     "kind of file (the kinds are listed by lnkit --help).\n",
+     0, 1, help},
+};
+
+const KitCommand* findKitCommand(std::string_view name) {
+  for (const KitCommand& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+void printUsage() {
+  std::cout << "usage:\n";
+  for (const KitCommand& c : kCommands) {
+    const std::string call = "lnkit " + std::string(c.name) + " " + std::string(c.arguments);
+    if (call.size() > 31)
+      std::printf("  %s\n%34s", call.c_str(), "");
+    else
+      std::printf("  %-31s ", call.c_str());
+    std::printf("%.*s\n", static_cast<int>(c.summary.size()), c.summary.data());
+  }
+  std::cout << "  lnkit --help                    this text\n"
+               "  lnkit --version                 the version of lnkit\n"
+               "\n"
+               "\"-\" as a file name stands for standard input or standard output.\n"
+               "Text is kept as code page 437 bytes.\n"
+               "\n"
+               "Formats (lnkit help FORMAT describes one):\n";
+  std::cout.flush();
+  for (const auto& format : lp::lessonFormats())
+    std::cout << "  " << format.name << ": " << format.description << "\n";
+}
+
+int help(const Args& a) {
+  if (a.empty()) {
+    printUsage();
+    return finishOutput();
+  }
+  if (const KitCommand* c = findKitCommand(a[0])) {
+    std::cout << "usage: lnkit " << c->name << " " << c->arguments << "\n"
+              << c->summary << ".\n\n"
+              << c->details;
+    return finishOutput();
+  }
+  for (const auto& format : lp::lessonFormats()) {
+    if (format.name != a[0]) continue;
+    std::cout << format.name << ": " << format.description << "\n";
+    return finishOutput();
+  }
+  return usageError("no command or format named \"" + a[0] + "\"");
+}
+
+int run(const Args& args) {
+  if (args.empty()) return usageError("no command given");
+  const std::string& command = args[0];
+  const Args rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h" || command == "--version") {
+    if (!rest.empty()) return usageError(command + " takes no arguments");
+    if (command == "--version") {
+      std::cout << "lnkit " << LP_VERSION << "\n";
+      return finishOutput();
+    }
+    printUsage();
+    return finishOutput();
+  }
+  const KitCommand* c = findKitCommand(command);
+  if (!c) return usageError("unknown command \"" + command + "\"");
+  if (rest.size() < c->minArgs || rest.size() > c->maxArgs)
+    return usageError("wrong arguments for " + command + ": lnkit " + std::string(c->name) + " " +
+                      std::string(c->arguments));
+  return c->run(rest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return usageError("no command given");
-  const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") {
-    printHelp();
-    return 0;
+  // Nothing the kit reads should end it with an exception; this is the last
+  // guard, so that even an unforeseen one gives a line and exit code 1.
+  try {
+    return run(Args(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    return fail(std::string("internal error: ") + e.what());
   }
-  if (command == "dump" && args.size() == 2) return dump(args[1]);
-  if (command == "build" && args.size() == 3) return build(args[1], args[2]);
-  if ((command == "scramble" || command == "descramble") && args.size() >= 3) {
-    const bool forScramble = command == "scramble";
-    const auto flags =
-        parseScrambleFlags(std::span<const std::string>(args).subspan(3), forScramble);
-    if (flags)
-      return forScramble ? scramble(args[1], args[2], *flags)
-                         : descramble(args[1], args[2], *flags);
-  }
-  if (command == "dump" || command == "build" || command == "scramble" || command == "descramble")
-    return usageError("wrong arguments for " + command);
-  return usageError("unknown command \"" + command + "\"");
 }

@@ -97,15 +97,20 @@ std::optional<std::string> dumpMenuFile(std::span<const uint8_t> bytes, std::str
   std::string out = headerLine(kMenuKind) + "\n";
   dumpSignature(out, bytes.first(4), kMenuSignature);
   const size_t count = bytes[kCountOffset];
-  out += "entries " + std::to_string(count) + "\n";
+  const size_t countAt = out.size();
   for (const RecordField& f : headerFields()) dumpField(out, f, bytes.subspan(f.offset, f.size));
   // As many entries as the count names, the record holds and the file holds whole.
   size_t end = kMenuHeaderBytes;
+  size_t shown = 0;
   for (size_t k = 1; k <= std::min(count, kMaxMenuEntries) && menuFileBytes(k) <= bytes.size();
        ++k) {
     for (const RecordField& f : entryFields(k)) dumpField(out, f, bytes.subspan(f.offset, f.size));
     end = menuFileBytes(k);
+    shown = k;
   }
+  // The count is what the entries give unless the file says otherwise; only
+  // then is it written, so that an entry can be added without counting.
+  if (count != shown) out.insert(countAt, "entries " + std::to_string(count) + "\n");
   const auto extra = bytes.subspan(end);
   if (!extra.empty()) out += "; bytes after the entries, which the player does not read\n";
   dumpHexLines(out, "extra", extra);

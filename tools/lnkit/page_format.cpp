@@ -21,6 +21,14 @@ bool startsWithOld(std::span<const uint8_t> bytes) {
 }
 
 // A number 0..255, or "-" for the value the page's lines give.
+// The width a page's lines give: the longest, at most the box's limit.
+template <typename Lines>
+size_t pageWidthOf(const Lines& lines) {
+  size_t longest = 0;
+  for (const auto& l : lines) longest = std::max(longest, l.size());
+  return std::min(longest, kMaxPageWidth);
+}
+
 bool parseNumberOrAuto(std::string_view word, std::optional<uint8_t>& value) {
   if (word == "-") {
     value.reset();
@@ -55,11 +63,16 @@ std::optional<std::string> dumpPageFile(std::span<const uint8_t> bytes, std::str
          "\ntable";
   for (const uint8_t c : file.codeTable) out += " " + std::to_string(c);
   out += "\n";
+  // A count or width the lines give is written "-", so that lines can be
+  // added or changed without counting; only one that differs is kept.
   for (const auto& entry : file.index) {
-    out += "page " + std::to_string(entry.lineCount) + " " + std::to_string(entry.width) + " " +
-           entry.title + "\n";
-    for (const auto& line : unpackPage(packedPage(bytes, entry), file.codeTable))
-      out += "|" + line + "\n";
+    const auto lines = unpackPage(packedPage(bytes, entry), file.codeTable);
+    const auto shown = [](size_t value, size_t derived) {
+      return value == derived ? std::string("-") : std::to_string(value);
+    };
+    out += "page " + shown(entry.lineCount, lines.size()) + " " +
+           shown(entry.width, pageWidthOf(lines)) + " " + entry.title + "\n";
+    for (const auto& line : lines) out += "|" + line + "\n";
   }
   // Only a file the kit writes back the same way is shown as pages.
   std::string ignored;
@@ -87,6 +100,7 @@ std::optional<std::vector<uint8_t>> buildPageFile(std::string_view text, std::st
   std::optional<PageCodeTable> table;
   std::vector<PageSource> pages;
   std::vector<std::pair<bool, bool>> automatic;  // line count, width
+  std::vector<size_t> pageLines;                 // the line number of each "page" line
   for (size_t i = header ? 1 : 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     const size_t n = i + 1;
@@ -151,6 +165,7 @@ std::optional<std::vector<uint8_t>> buildPageFile(std::string_view text, std::st
       page.width = width.value_or(0);
       pages.push_back(std::move(page));
       automatic.emplace_back(!count, !width);
+      pageLines.push_back(n);
     } else {
       error = lineError(n, "expected \"colours\", \"table\", \"page\" or a page line after \"|\"");
       return std::nullopt;
@@ -159,21 +174,19 @@ std::optional<std::vector<uint8_t>> buildPageFile(std::string_view text, std::st
   for (size_t k = 0; k < pages.size(); ++k) {
     PageSource& page = pages[k];
     if (automatic[k].first) page.lineCount = static_cast<uint8_t>(page.lines.size());
-    if (automatic[k].second) {
-      size_t longest = 0;
-      for (const auto& l : page.lines) longest = std::max(longest, l.size());
-      page.width = static_cast<uint8_t>(std::min(longest, kMaxPageWidth));
-    }
+    if (automatic[k].second) page.width = static_cast<uint8_t>(pageWidthOf(page.lines));
     if (page.lines.size() > kMaxPageLines || page.lineCount > kMaxPageLines ||
         page.width > kMaxPageWidth) {
-      error = "page " + page.title + ": at most 19 lines of at most 78 columns";
+      error = lineError(pageLines[k],
+                        "page " + page.title + ": at most 19 lines of at most 78 columns");
       return std::nullopt;
     }
   }
   const PageCodeTable codes = table ? *table : chooseCodeTable(pages);
-  for (const auto& page : pages) {
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const PageSource& page = pages[k];
     if (packPage(page.lines, codes).size() > kMaxPackedPageBytes) {
-      error = "page " + page.title + ": packed into more than 2000 bytes";
+      error = lineError(pageLines[k], "page " + page.title + ": packed into more than 2000 bytes");
       return std::nullopt;
     }
   }

@@ -21,6 +21,7 @@ void runDrawingCommand(EngineContext& ctx);     // "#A", features/drawing
 void runBoxCommand(EngineContext& ctx);         // "#B", features/boxes
 void runMenuCommand(EngineContext& ctx);        // "#M", features/chapter_menu
 void runQuestionCommand(EngineContext& ctx);    // "#Q", features/questions
+void runNotesCommand(EngineContext& ctx);       // "#QR", features/notes
 void runScreenShowCommand(EngineContext& ctx);  // "#S", features/screen_shows
 
 }  // namespace lp

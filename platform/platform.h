@@ -6,6 +6,7 @@
 #include "platform/files/dos_files.h"
 #include "platform/front_end.h"
 #include "platform/input/input.h"
+#include "platform/printer/printer.h"
 #include "platform/programs/run_program.h"
 #include "platform/random.h"
 #include "platform/screen/display.h"
@@ -29,6 +30,7 @@ struct Platform {
   AudioState audio;
   DosFiles files;
   ProgramRuns programs;
+  PrinterState printer;
   Random random;
   FailureReport failure;  // set when the run is ending because its start failed
 };

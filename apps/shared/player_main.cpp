@@ -114,7 +114,8 @@ std::vector<std::string> childPlayerOptions(const PlatformOptions& o) {
   }
   if (o.printerFile) {
     out.emplace_back("--printer");
-    out.push_back(absoluteName(*o.printerFile));
+    // A command is the child's as it is; a file is named the same from any directory.
+    out.push_back(o.printerFile->starts_with("|") ? *o.printerFile : absoluteName(*o.printerFile));
   }
   if (o.noMouse) out.emplace_back("--no-mouse");
   for (const auto& [letter, dir] : o.drives) {

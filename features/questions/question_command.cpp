@@ -83,8 +83,8 @@ void runQuestionCommand(EngineContext& ctx) {
       runQuizOrTest(ctx);
       break;
     case 'R':
-      if (!s.advancedCommands) break;
-      break;  // text files and the printer: not played yet
+      if (s.advancedCommands) runNotesCommand(ctx);
+      break;
     default:
       break;
   }

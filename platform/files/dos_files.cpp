@@ -333,6 +333,38 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
   return error;
 }
 
+int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes) {
+  if (dosName.empty()) return kFileNotFound;
+  const fs::path path = resolveForCreate(files, dosName);
+  if (isDirectory(path)) return kAccessDenied;
+  bool created = false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created = fd >= 0;
+  }
+  if (fd < 0) return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return kAccessDenied;
+  }
+  int error = writeAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = kWriteError;
+  if (error != 0) {
+    if (::ftruncate(fd, info.st_size) != 0) error = kWriteError;
+  }
+  if (::close(fd) != 0 && error == 0) error = kWriteError;
+  if (error != 0 && created) ::unlink(path.c_str());
+  return error;
+}
+
+bool isRegularFile(const DosFiles& files, std::string_view dosName) {
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  struct stat info {};
+  return path && ::lstat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool createEmptyFile(const DosFiles& files, std::string_view dosName) {
   return writeWholeFile(files, dosName, {}) == 0;
 }

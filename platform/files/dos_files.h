@@ -71,6 +71,13 @@ int writeWholeFile(const DosFiles& files, std::string_view dosName, std::span<co
 // crash or a full disk never leaves the file half-written.
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
                           std::span<const uint8_t> bytes);
+// Appends BYTES to the file, creating it when missing: all of them or, as far
+// as the program can tell, none (a short write takes the file back to its old
+// length, or away again when it was new). Only regular files are written.
+// Returns the DOS error code: 0, 3 path not found, 5 access denied, 101 write error.
+int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes);
+// The name is an existing regular file (no directory, device or pipe).
+bool isRegularFile(const DosFiles& files, std::string_view dosName);
 bool createEmptyFile(const DosFiles& files, std::string_view dosName);
 bool removeFile(const DosFiles& files, std::string_view dosName);
 

@@ -25,6 +25,7 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
   session->platform = std::make_unique<Platform>(*session->frontEnd, session->trace);
   for (const auto& [letter, dir] : o.drives) session->platform->files.drives[letter] = dir;
   session->platform->files.stateFolder = defaultStateFolder();
+  session->platform->printer = printerFor(o.printerFile, o.headless);
 
   // Headless runs open no device, so that they repeat exactly.
   AudioOutputSetup audio;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <xxhash.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -55,42 +56,26 @@ bool hasTrailer(std::span<const uint8_t> bytes, std::string_view magic) {
                      magic.size()) == 0;
 }
 
-// The file mapped read-only for the length of a check. The running program's
-// own file cannot be cut short meanwhile (the system refuses to write to it).
-class MappedFile {
- public:
-  explicit MappedFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-      regular_ = true;
-      size_ = static_cast<size_t>(info.st_size);
-      // Populated at once: one call instead of a page fault every few pages.
-      void* at = size_ == 0 ? MAP_FAILED
-                            : ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-      if (at != MAP_FAILED) data_ = static_cast<const uint8_t*>(at);
-    }
-    ::close(fd);
+// Hashes the first BODY bytes of the file FD through a small mapped window,
+// so that the check neither copies the program nor keeps it all resident.
+// The running program's own file cannot be cut short meanwhile (the system
+// refuses to write to it).
+std::optional<uint64_t> hashMapped(int fd, size_t body) {
+  constexpr size_t kWindowBytes = size_t{1} << 18;  // a multiple of any page size
+  std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
+                                                                 &XXH3_freeState);
+  if (!state || XXH3_64bits_reset(state.get()) != XXH_OK) return std::nullopt;
+  for (size_t at = 0; at < body; at += kWindowBytes) {
+    const size_t length = std::min(kWindowBytes, body - at);
+    void* window =
+        ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, static_cast<off_t>(at));
+    if (window == MAP_FAILED) return std::nullopt;
+    const XXH_errorcode added = XXH3_64bits_update(state.get(), window, length);
+    ::munmap(window, length);
+    if (added != XXH_OK) return std::nullopt;
   }
-  ~MappedFile() {
-    if (data_ != nullptr) ::munmap(const_cast<uint8_t*>(data_), size_);
-  }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-
-  bool regular() const { return regular_; }
-  // Empty also when a non-empty file could not be mapped.
-  std::span<const uint8_t> bytes() const {
-    return data_ != nullptr ? std::span(data_, size_) : std::span<const uint8_t>();
-  }
-  size_t size() const { return size_; }
-
- private:
-  bool regular_ = false;
-  size_t size_ = 0;
-  const uint8_t* data_ = nullptr;
-};
+  return XXH3_64bits_digest(state.get());
+}
 
 }  // namespace
 
@@ -99,15 +84,25 @@ uint64_t programFileHash(std::span<const uint8_t> bytes) {
 }
 
 SelfCheck checkProgramFile(const std::string& path) {
-  const MappedFile file(path);
-  if (!file.regular()) return SelfCheck::Unreadable;
-  if (file.size() < kStampTrailerBytes) return SelfCheck::Modified;
-  const std::span<const uint8_t> bytes = file.bytes();
-  if (bytes.empty()) return SelfCheck::Unreadable;
-  if (!hasTrailer(bytes, kStampMagic)) return SelfCheck::Modified;
-  const size_t body = bytes.size() - kStampTrailerBytes;
-  const uint64_t stored = loadLittleEndian(bytes.data() + body + kStampMagic.size());
-  return programFileHash(bytes.first(body)) == stored ? SelfCheck::Ok : SelfCheck::Modified;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return SelfCheck::Unreadable;
+  const std::unique_ptr<const int, void (*)(const int*)> closer(&fd,
+                                                                [](const int* f) { ::close(*f); });
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return SelfCheck::Unreadable;
+  const auto size = static_cast<size_t>(info.st_size);
+  if (size < kStampTrailerBytes) return SelfCheck::Modified;
+  uint8_t trailer[kStampTrailerBytes];
+  const size_t body = size - kStampTrailerBytes;
+  if (::pread(fd, trailer, sizeof trailer, static_cast<off_t>(body)) !=
+      static_cast<ssize_t>(sizeof trailer)) {
+    return SelfCheck::Unreadable;
+  }
+  if (!hasTrailer(trailer, kStampMagic)) return SelfCheck::Modified;
+  const std::optional<uint64_t> hash = hashMapped(fd, body);
+  if (!hash) return SelfCheck::Unreadable;
+  return *hash == loadLittleEndian(trailer + kStampMagic.size()) ? SelfCheck::Ok
+                                                                 : SelfCheck::Modified;
 }
 
 std::string stampProgramFile(const std::string& path) {

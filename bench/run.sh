@@ -3,12 +3,13 @@
 # timing, effects, jumps to labels, start-up).
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
-cmake --build "$build" --target bench_interpret bench_idle bench_tune_duration bench_effects bench_jumps \
-  bench_startup bench_ncurses_yardstick lessonplay demo_tutorial >/dev/null
+cmake --build "$build" --target bench_interpret bench_idle bench_tune_duration bench_scramble_recovery \
+  bench_effects bench_jumps bench_startup bench_ncurses_yardstick lessonplay demo_tutorial >/dev/null
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 "$build/bench/interpret"
 "$build/bench/idle" "$build/apps/lessonplay/lessonplay"
 "$build/bench/tune_duration"
+"$build/bench/scramble_recovery"
 "$build/bench/effects"
 "$build/bench/jumps"
 "$build/bench/startup" "$build/apps/lessonplay/lessonplay" "$build/demo" "$build/bench/ncurses_yardstick"

@@ -46,6 +46,12 @@ bool namesQuizPlayer(std::string_view program) {
 }
 
 void runChild(Platform& p, std::string_view commandLine) {
+  // Whoever plays a lesson disk they did not make can keep it from running
+  // anything: the lesson goes on as after a command that ended at once.
+  if (p.programs.refuseCommandLines) {
+    p.trace.line("refused " + std::string(commandLine));
+    return;
+  }
   const std::vector<std::string> words = splitAtBlanks(commandLine);
   if (!words.empty() && namesQuizPlayer(words.front())) {
     if (const std::optional<std::string> quizPlayer =

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/message_box.h"
+#include "platform/files/lesson_folders.h"
 #include "platform/platform.h"
 
 namespace lp {
@@ -17,6 +18,10 @@ bool isLetter(char c) {
 
 char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+void showIllegalFileName(Platform& p, std::string_view name) {
+  showMessage(p, "Illegal file name " + std::string(name));
 }
 
 }  // namespace
@@ -42,7 +47,13 @@ bool isUsableFileName(Platform& p, std::string_view name) {
     removeFile(p.files, name);
     return true;
   }
-  showMessage(p, "Illegal file name " + std::string(name));
+  showIllegalFileName(p, name);
+  return false;
+}
+
+bool isWritableLessonFile(Platform& p, std::string_view name) {
+  if (isInsideLessonFolders(p.files, name)) return true;
+  showIllegalFileName(p, name);
   return false;
 }
 

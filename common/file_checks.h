@@ -12,6 +12,10 @@ struct Platform;
 // True when NAME contains "*" or "?"; then also shows "Wild cards are not supported.".
 bool hasWildCards(Platform& p, std::string_view name);
 bool isUsableFileName(Platform& p, std::string_view name);
+// The rule for every file a lesson writes or deletes: it lies inside the
+// lesson's folder or a --drive folder and is no device. Otherwise shows
+// "Illegal file name NAME" and returns false. Reading is not limited.
+bool isWritableLessonFile(Platform& p, std::string_view name);
 bool fileExists(Platform& p, std::string_view name);
 // NAME is an existing folder, not a file.
 bool isFolder(Platform& p, std::string_view name);

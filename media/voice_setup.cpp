@@ -123,9 +123,10 @@ void calibrateDigitized(Platform& p, VoiceState& voice) {
     const std::array<uint8_t, 4> bytes{
         static_cast<uint8_t>(detected & 0xFF), static_cast<uint8_t>((detected >> 8) & 0xFF),
         static_cast<uint8_t>(settings & 0xFF), static_cast<uint8_t>(settings >> 8)};
-    // A read-only lesson folder keeps it in the user's state folder.
+    // A read-only lesson folder keeps it in the user's state folder. It is
+    // replaced whole, never rewritten in place: a full disk keeps the old one.
     const std::string calFile = ownFileName(p.files, "sb.cal", true);
-    const int dosError = writeWholeFile(p.files, calFile, bytes);
+    const int dosError = replaceFileAtomically(p.files, calFile, bytes);
     if (dosError != 0) raiseFileError(dosError, calFile);
     stopRecording(p);
   }

@@ -43,6 +43,10 @@ class FrontEnd {
   // A plain delay: returns when the clock has reached ms. Input that arrives
   // meanwhile is kept for later.
   virtual void sleepUntil(int64_t ms) = 0;
+  // True, once, when the user's break is pending, whether or not anything
+  // reads input meanwhile (an endless jump never does). Asked between the
+  // lines of a chapter, so it must cost next to nothing.
+  virtual bool takeBreak() { return false; }
   // Drops keys typed ahead that the front end holds. Scripted input is not
   // typed ahead: a headless front end keeps its script.
   virtual void flushTypeAhead() = 0;

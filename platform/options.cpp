@@ -24,6 +24,7 @@ enum class OptionId {
   NoSound,
   AudioOut,
   VoiceDriver,
+  NoPrograms,
   ScrambleOffsets,
   Help,
   Version,
@@ -57,6 +58,8 @@ constexpr OptionInfo kOptions[] = {
      "everything played is also rendered into FILE, a WAV file"},
     {"--voice-driver", OptionId::VoiceDriver, "CMD",
      "the outside voice driver: CMD is run with the driver's arguments"},
+    {"--no-programs", OptionId::NoPrograms, "",
+     "lesson commands that would run a program or command line run nothing"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
      "descramble chapters with these offsets (0-255) instead of finding them"},
     {"--help", OptionId::Help, "", "show this help and exit"},
@@ -121,6 +124,9 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::VoiceDriver:
       o.voiceDriver = value;
+      break;
+    case OptionId::NoPrograms:
+      o.noPrograms = true;
       break;
     case OptionId::ScrambleOffsets:
       o.scrambleOffsets = parseScrambleOffsets(value);

@@ -19,8 +19,9 @@ struct Termination {
   int exitCode = 0;          // the run-time error code (2 file not found, 100 read error, ...)
   uint16_t locationSeg = 0;  // where it happened, or zero when not known
   uint16_t locationOfs = 0;
-  std::string file{};   // the file concerned, when known (for the line on standard error)
-  std::string cause{};  // the cause in plain words, when more is known than the code
+  std::string file{};     // the file concerned, when known (for the line on standard error)
+  std::string cause{};    // the cause in plain words, when more is known than the code
+  std::string message{};  // shown in the message box before the error screen, when not empty
 };
 
 // Why a run that ended normally still failed to do its job (a lesson that

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "common/dos_command.h"
@@ -26,6 +27,7 @@ constexpr int kRunTimeErrorExit = 1;
 constexpr int kOptionErrorExit = 2;
 constexpr int kEndOfInputExit = 3;
 constexpr int kBreakExit = 255;
+constexpr int kNotEnoughMemory = 8;
 
 int exitCodeOf(const Termination& t) {
   switch (t.kind) {
@@ -49,9 +51,13 @@ int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
     return exitCodeOf(t);
   const int code = t.kind == Termination::Kind::Break ? kBreakExit : t.exitCode;
   try {
+    if (!t.message.empty()) showMessage(p, t.message);
     errorScreen(p, code, t.locationSeg, t.locationOfs, startAttr);
   } catch (const Termination& again) {
     return exitCodeOf(again);
+  } catch (const std::bad_alloc&) {
+    // Not even the screen could be drawn: the terminal is still given back.
+    return kRunTimeErrorExit;
   }
   return exitCodeOf(t);
 }
@@ -165,6 +171,11 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
   } catch (const Termination& t) {
     exitCode = endEarly(p, t, run.startAttr);
     failure = reportOf(t);
+  } catch (const std::bad_alloc&) {
+    // Memory that runs out anywhere ends as DOS reported it: error 8.
+    const Termination outOfMemory{Termination::Kind::RunTimeError, kNotEnoughMemory};
+    exitCode = endEarly(p, outOfMemory, run.startAttr);
+    failure = reportOf(outOfMemory);
   }
   // A start that failed never reports success.
   if (!failure.empty() && exitCode == 0) exitCode = kRunTimeErrorExit;

@@ -5,6 +5,8 @@
 #include "engine/interpreter/interpreter.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_line.h"
+#include "platform/input/input.h"
+#include "platform/platform.h"
 
 namespace lp {
 
@@ -38,6 +40,9 @@ void runCommand(EngineContext& ctx) {
 
 void dispatchLine(EngineContext& ctx) {
   EngineState& s = ctx.state;
+  // Every line, so that a lesson that jumps or chains without end, and never
+  // waits, can still be broken off.
+  checkForBreak(ctx.p);
   if (s.currentLine.empty()) {
     s.cursorRow = static_cast<uint8_t>(s.cursorRow + 1);
     placeHardwareCursor(ctx);

@@ -130,8 +130,14 @@ void startResume(EngineContext& ctx, std::string_view argument) {
 
 void writeReturnMarkerFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  // An installed lesson's folder cannot be written: the place is kept in
-  // the user's state folder instead.
+  // The lesson-folder rule is for the name the lesson gave, and comes first:
+  // the usable-name check itself creates the file for a moment. An installed
+  // lesson's folder cannot be written: the place is kept in the user's state
+  // folder instead.
+  if (!isWritableLessonFile(ctx.p, s.subroutineFile)) {
+    s.stopChapter = true;
+    return;
+  }
   const std::string kept = ownFileName(ctx.p.files, s.subroutineFile, true);
   if (!isUsableFileName(ctx.p, kept)) {
     s.stopChapter = true;
@@ -146,8 +152,14 @@ void writeReturnMarkerFile(EngineContext& ctx) {
 void clearReturnMarkerFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.returnMarker.clear();
+  if (s.subroutineFile.empty()) return;
   const std::string kept = ownFileName(ctx.p.files, s.subroutineFile, false);
-  if (!s.subroutineFile.empty() && fileExists(ctx.p, kept)) removeFile(ctx.p.files, kept);
+  if (!fileExists(ctx.p, kept)) return;
+  if (!isWritableLessonFile(ctx.p, s.subroutineFile)) {
+    s.stopChapter = true;
+    return;
+  }
+  removeFile(ctx.p.files, kept);
 }
 
 void quitChapter(EngineContext& ctx) {

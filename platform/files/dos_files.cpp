@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/files/dos_errors.h"
+#include "platform/files/safe_write.h"
+#include "platform/termination.h"
 #include "platform/text/cp437.h"
 
 namespace fs = std::filesystem;
@@ -20,11 +23,22 @@ namespace lp {
 
 namespace {
 
-constexpr int kFileNotFound = 2;
-constexpr int kPathNotFound = 3;
-constexpr int kAccessDenied = 5;
-constexpr int kReadError = 100;
-constexpr int kWriteError = 101;
+using dos::kAccessDenied;
+using dos::kFileNotFound;
+using dos::kPathNotFound;
+using dos::kReadError;
+constexpr int kNotEnoughMemory = 8;
+
+[[noreturn]] void refuseTooLarge(std::string_view dosName) {
+  Termination t;
+  t.kind = Termination::Kind::RunTimeError;
+  t.exitCode = kNotEnoughMemory;
+  const std::string limit = std::to_string(kLargestLessonFileBytes >> 20) + " MB";
+  t.message = "The file " + std::string(dosName) + " is larger than " + limit + ".";
+  t.file = std::string(dosName);
+  t.cause = "larger than " + limit + ", more than any lesson file holds";
+  throw t;
+}
 
 bool isSeparator(char c) {
   return c == '\\' || c == '/';
@@ -158,33 +172,6 @@ std::optional<fs::path> resolvePrefix(const DosFiles& files, std::string_view do
   return resolveParts(parsed.base, parsed.parts, n);
 }
 
-int errnoToDos(int err, int fallback) {
-  switch (err) {
-    case ENOENT:
-      return kFileNotFound;
-    case ENOTDIR:
-      return kPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-      return kAccessDenied;
-    default:
-      return fallback;
-  }
-}
-
-int writeAll(int fd, std::span<const uint8_t> bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return kWriteError;
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 // The error for a name that does not resolve: the file is missing, or a
 // directory on the way to it is.
 int missingError(const DosFiles& files, std::string_view dosName) {
@@ -266,7 +253,7 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
   // devices or pipes that could block the player, are not files to read.
   const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    result.dosError = errnoToDos(errno, kAccessDenied);
+    result.dosError = dos::errorOf(errno, kAccessDenied);
     return result;
   }
   struct stat info {};
@@ -276,9 +263,11 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     return result;
   }
   result.stamp = stampOf(info);
-  result.bytes.reserve(static_cast<size_t>(info.st_size));
+  // Checked before reading, and again as it is read, for a file that grows meanwhile.
+  bool tooLarge = static_cast<uint64_t>(info.st_size) > kLargestLessonFileBytes;
+  if (!tooLarge) result.bytes.reserve(static_cast<size_t>(info.st_size));
   uint8_t buffer[65536];
-  for (;;) {
+  while (!tooLarge) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -288,8 +277,10 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     }
     if (n == 0) break;
     result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+    tooLarge = result.bytes.size() > kLargestLessonFileBytes;
   }
   ::close(fd);
+  if (tooLarge) refuseTooLarge(dosName);
   return result;
 }
 
@@ -298,11 +289,7 @@ int writeWholeFile(const DosFiles& files, std::string_view dosName,
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
-  int error = writeAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = kWriteError;
-  return error;
+  return writeFileInPlace(path, bytes);
 }
 
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
@@ -310,53 +297,14 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
   if (dosName.empty()) return kFileNotFound;
   const fs::path target = resolveForCreate(files, dosName);
   if (isDirectory(target)) return kAccessDenied;
-  int fd = -1;
-  fs::path temp;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = target;
-    temp += ".~new" + std::to_string(attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
-    }
-  }
-  if (fd < 0) return kAccessDenied;
-  // The new file keeps the permissions of the one it replaces.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  int error = writeAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = kWriteError;
-  if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) {
-    error = errnoToDos(errno, kAccessDenied);
-  }
-  if (error != 0) ::unlink(temp.c_str());
-  return error;
+  return replaceFileWhole(target, bytes);
 }
 
 int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes) {
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
-  bool created = false;
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    created = fd >= 0;
-  }
-  if (fd < 0) return errno == ENOENT ? kPathNotFound : errnoToDos(errno, kAccessDenied);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return kAccessDenied;
-  }
-  int error = writeAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = kWriteError;
-  if (error != 0) {
-    if (::ftruncate(fd, info.st_size) != 0) error = kWriteError;
-  }
-  if (::close(fd) != 0 && error == 0) error = kWriteError;
-  if (error != 0 && created) ::unlink(path.c_str());
-  return error;
+  return appendWhole(path, bytes);
 }
 
 bool isRegularFile(const DosFiles& files, std::string_view dosName) {

@@ -47,6 +47,11 @@ bool dosFileExists(const DosFiles& files, std::string_view dosName);
 // The name resolves to an existing directory.
 bool dosIsDirectory(const DosFiles& files, std::string_view dosName);
 
+// No real lesson file comes near this size; a larger one is refused before it
+// is read, so that a damaged or hostile disk cannot make the player take all
+// the memory there is.
+inline constexpr uint64_t kLargestLessonFileBytes = uint64_t{64} << 20;
+
 // DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
 // What tells one version of a file from the next: rewriting it in place
 // changes its size or modification time, replacing it changes the inode.
@@ -61,14 +66,17 @@ struct FileBytes {
   int dosError = 0;
   FileStamp stamp;  // of the file as it was read
 };
+// A file larger than kLargestLessonFileBytes ends the program: the message
+// names the file, and the error screen shows error 8 (not enough memory).
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
 // The stamp of an existing regular file, or nothing.
 std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName);
 
-// Writes the whole file; returns the DOS error code (0 on success).
+// Writes the whole file in place; returns the DOS error code (0 on success).
+// Only a regular file or a new one is written (platform/files/safe_write.h).
 int writeWholeFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes);
-// Writes a new file beside the old one and renames it over it, so that a
-// crash or a full disk never leaves the file half-written.
+// Writes a new file beside the old one, flushed to the disk, and renames it
+// over it, so that a crash or a full disk never leaves the file half-written.
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
                           std::span<const uint8_t> bytes);
 // Appends BYTES to the file, creating it when missing: all of them or, as far

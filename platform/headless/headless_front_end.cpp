@@ -101,6 +101,16 @@ class HeadlessFrontEnd final : public FrontEnd {
 
   void sleepUntil(int64_t ms) override { advanceTo(ms); }
 
+  // A "Ctrl-Break" next in the script is a break typed now, whether the
+  // program reads input or not; anything before it keeps it for later.
+  bool takeBreak() override {
+    if (!pending_.empty() || next_ >= steps_.size() ||
+        steps_[next_].kind != ScriptStep::Kind::Break)
+      return false;
+    ++next_;
+    return true;
+  }
+
   // Scripted input is never typed ahead, so there is nothing to drop.
   void flushTypeAhead() override {}
   bool hasMouse() const override { return mouse_; }

@@ -111,6 +111,10 @@ bool pumpInput(Platform& p, std::optional<int64_t> deadlineMs) {
   return true;
 }
 
+void checkForBreak(Platform& p) {
+  if (p.frontEnd.takeBreak()) throw Termination{Termination::Kind::Break, 255};
+}
+
 bool keyPressed(Platform& p) {
   while (p.input.keys.empty()) {
     if (!pumpInput(p, nowMs(p))) return false;

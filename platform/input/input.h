@@ -45,6 +45,10 @@ struct InputState {
 // False on time-out. A break event ends the program (Termination::Break).
 bool pumpInput(Platform& p, std::optional<int64_t> deadlineMs);
 
+// Ends the program as the user's break does (Termination::Break) when one is
+// pending; reads no input otherwise.
+void checkForBreak(Platform& p);
+
 // True when a key code is waiting (looks at the front end without waiting).
 bool keyPressed(Platform& p);
 // Waits for and takes the next key code.

@@ -4,6 +4,8 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -50,6 +52,68 @@ class ParentIgnoresInterrupts {
   struct sigaction previousQuit_ {};
 };
 
+// How long a child passed the signal that ends this program has to end
+// before it is killed.
+constexpr int kChildGraceMs = 1000;
+
+// The terminal's foreground, and with it the keyboard and Ctrl-C, goes to the
+// child's process group while it runs and comes back afterwards. Only a
+// program in the foreground has anything to hand over.
+class ForegroundHandOver {
+ public:
+  ForegroundHandOver() : ours_(isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp()) {}
+  void giveTo(pid_t group) const {
+    if (!ours_) return;
+    setForeground(group);
+    // A child that touched the terminal before it was its own was stopped for it.
+    kill(-group, SIGCONT);
+  }
+  void takeBack() const {
+    if (ours_) setForeground(getpgrp());
+  }
+
+ private:
+  // From the background the change would stop this program (SIGTTOU) unless blocked.
+  static void setForeground(pid_t group) {
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigset_t old;
+    sigprocmask(SIG_BLOCK, &ttou, &old);
+    tcsetpgrp(STDIN_FILENO, group);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+  }
+  bool ours_;
+};
+
+// The child's end, or the signal that ends this program while it waits (0 for none).
+int waitForChildOrEndingSignal(pid_t pid, const sigset_t& waitSet, int& status) {
+  for (;;) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) return 0;
+    // A time limit as a safety net only: the child's end is a signal too.
+    const struct timespec limit = {1, 0};
+    const int sig = sigtimedwait(&waitSet, nullptr, &limit);
+    if (sig == SIGTERM || sig == SIGHUP) return sig;
+  }
+}
+
+// The child's process group is passed the signal, given a short time to end,
+// and then killed; it never outlives this program.
+void endChildGroup(pid_t pid, int sig, const sigset_t& waitSet) {
+  kill(-pid, sig);
+  int status = 0;
+  for (int waitedMs = 0; waitedMs < kChildGraceMs; waitedMs += 50) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) return;
+    const struct timespec step = {0, 50 * 1000 * 1000};
+    sigtimedwait(&waitSet, nullptr, &step);
+  }
+  kill(-pid, SIGKILL);
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 ChildResult spawnAndWait(const std::vector<std::string>& argv) {
   ChildResult result;
   if (argv.empty()) return result;
@@ -67,18 +131,39 @@ ChildResult spawnAndWait(const std::vector<std::string>& argv) {
   sigemptyset(&noMask);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setsigmask(&attr, &noMask);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // A process group of its own, so that the signal that ends this program can
+  // be passed to the child and whatever it started.
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+
+  // The child's end and the ending signals are waited for, not handled,
+  // until the child is gone.
+  sigset_t waitSet;
+  sigemptyset(&waitSet);
+  for (int sig : {SIGCHLD, SIGTERM, SIGHUP}) sigaddset(&waitSet, sig);
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &waitSet, &oldMask);
 
   ParentIgnoresInterrupts ignoring;
+  const ForegroundHandOver foreground;
   pid_t pid = 0;
   const int spawnError = posix_spawn(&pid, args[0], nullptr, &attr, args.data(), environ);
   posix_spawnattr_destroy(&attr);
-  if (spawnError != 0) return result;
-  result.started = true;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return result;
+  if (spawnError != 0) {
+    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+    return result;
   }
+  result.started = true;
+  foreground.giveTo(pid);
+  int status = 0;
+  const int endingSignal = waitForChildOrEndingSignal(pid, waitSet, status);
+  if (endingSignal != 0) endChildGroup(pid, endingSignal, waitSet);
+  foreground.takeBack();
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+  // This program ends as the signal says, through its own handler (which
+  // restores the terminal) or the default action.
+  if (endingSignal != 0) raise(endingSignal);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;
 }

@@ -23,6 +23,8 @@ struct ProgramRuns {
   // The DOS name of the swap file of a swapping run while it lasts, so that
   // the program's end can remove it whatever the way out.
   std::optional<std::string> swapFile;
+  // --no-programs: the command lines of lessons are refused, not run.
+  bool refuseCommandLines = false;
 };
 
 struct ChildResult {

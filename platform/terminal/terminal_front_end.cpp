@@ -5,6 +5,7 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <langinfo.h>
@@ -119,6 +120,7 @@ class TerminalFrontEnd final : public FrontEnd {
     } else {
       depth_ = colourDepthFor(false, 0);
     }
+    letCtrlCInterrupt();
     learnExtendedKeys();
     if (!options.noMouse) setUpMouse();
     buildResetSequence();
@@ -148,6 +150,11 @@ class TerminalFrontEnd final : public FrontEnd {
   std::optional<InputEvent> waitInput(std::optional<int64_t> deadlineMs) override {
     int idleErrors = 0;
     for (;;) {
+      if (takeBreakRequest()) {
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::Break;
+        return ev;
+      }
       if (!pending_.empty()) {
         InputEvent ev = pending_.front();
         pending_.pop_front();
@@ -189,6 +196,8 @@ class TerminalFrontEnd final : public FrontEnd {
     std::this_thread::sleep_until(start_ + std::chrono::milliseconds(ms));
   }
 
+  bool takeBreak() override { return takeBreakRequest(); }
+
   // Mouse events already taken stay: dropping a release would leave a button held.
   void flushTypeAhead() override {
     flushinp();
@@ -222,6 +231,20 @@ class TerminalFrontEnd final : public FrontEnd {
   }
 
  private:
+  // Raw input, but Ctrl-C still interrupts: the terminal turns it into a
+  // signal at once, so that a break reaches the program while nothing reads
+  // the keyboard (a lesson that loops without end). The other keys that would
+  // send a signal (Ctrl-\, Ctrl-Z) stay plain keys.
+  void letCtrlCInterrupt() {
+    struct termios modes {};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes.c_lflag |= ISIG;
+    modes.c_cc[VINTR] = 3;
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+    if (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) == 0) def_prog_mode();
+  }
+
   void learnExtendedKeys() {
     for (const AlternateSequence& alt : kAlternateSequences) {
       if (key_defined(alt.sequence) == 0) define_key(alt.sequence, alt.cursesCode);

@@ -27,6 +27,7 @@ struct RestoreState {
   volatile sig_atomic_t resetLength = 0;
   volatile sig_atomic_t active = 0;
   volatile sig_atomic_t childHasTerminal = 0;
+  volatile sig_atomic_t breakRequested = 0;
   bool atExitRegistered = false;
   std::array<struct sigaction, kSignals.size()> previous{};
 };
@@ -52,6 +53,12 @@ void restoreTerminal() {
 
 void onSignal(int sig, siginfo_t* info, void*) {
   if (restoreState.childHasTerminal && (sig == SIGINT || sig == SIGQUIT)) return;
+  // Ctrl-C is the user's break: noted here, acted on between two chapter
+  // lines or in the wait it cuts short.
+  if (sig == SIGINT && restoreState.active) {
+    restoreState.breakRequested = 1;
+    return;
+  }
   restoreTerminal();
   for (size_t i = 0; i < kSignals.size(); ++i) {
     if (kSignals[i] == sig) sigaction(sig, &restoreState.previous[i], nullptr);
@@ -102,6 +109,12 @@ void setTerminalResetSequence(std::string_view bytes) {
 
 void setChildHasTerminal(bool childHasTerminal) {
   restoreState.childHasTerminal = childHasTerminal ? 1 : 0;
+}
+
+bool takeBreakRequest() {
+  if (!restoreState.breakRequested) return false;
+  restoreState.breakRequested = 0;
+  return true;
 }
 
 void removeTerminalRestore() {

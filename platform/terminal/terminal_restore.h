@@ -16,6 +16,9 @@ void setTerminalResetSequence(std::string_view bytes);
 // While a child program has the terminal, Ctrl-C and Ctrl-\ are the child's:
 // the interrupt and quit signals they also send to us are let pass.
 void setChildHasTerminal(bool childHasTerminal);
+// True, once, after Ctrl-C (the interrupt signal) reached the program while
+// it had the terminal.
+bool takeBreakRequest();
 // Puts back the previous handlers; after this a signal no longer touches the terminal.
 void removeTerminalRestore();
 

@@ -1,5 +1,5 @@
 // Fuzz target: the chapter line reader on any bytes, plain and descrambled,
-// then a whole headless play of the bytes as a lesson's first chapter.
+// then a whole play of the bytes as a lesson's first chapter, without input.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,11 +8,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "apps/lessonplay/lessonplay_main.h"
+#include "apps/lessonplay/run_program.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_scramble.h"
 #include "engine/scramble_recovery.h"
+#include "platform/options.h"
+#include "platform/platform.h"
+#include "platform/termination.h"
+#include "tests/support/fake_front_end.h"
 #include "tools/lnkit/lesson_folder.h"
 
 namespace {
@@ -34,14 +39,15 @@ void readAllLines(std::span<const uint8_t> bytes) {
   if (!line.empty()) __builtin_trap();
 }
 
-// Only chapters whose commands stay inside the player are played: no
-// programs, DOS commands, media, music, voice set-up, include or menu files,
-// jumps, questions or screen files, so that fuzzed bytes never reach the
-// machine. Each line is judged both as read and descrambled with the offsets
-// the player would find from the bytes.
+// Only chapters whose commands stay inside the player are played: no media,
+// music, voice set-up, include or menu files, questions or screen files, so
+// that fuzzed bytes never reach the machine. Jumps and chains are played (the
+// resume file stays in the lesson's folder), and so are "#U" and "#Z", which
+// the play refuses to run. Each line is judged both as read and descrambled
+// with the offsets the player would find from the bytes.
 bool staysInsidePlayer(std::span<const uint8_t> bytes) {
   const lp::ScrambleOffsets offsets = lp::recoverScrambleOffsets(bytes).offsets;
-  constexpr std::string_view kSafeCommands = "ABCDEHLNORTWXY";
+  constexpr std::string_view kSafeCommands = "ABCDEFHJLNORTUWXYZ";
   const auto safe = [&](const std::string& line) {
     if (line.starts_with("{")) return false;
     return !line.starts_with("#") || line.size() < 2 ||
@@ -58,9 +64,21 @@ bool staysInsidePlayer(std::span<const uint8_t> bytes) {
   return true;
 }
 
-// The bytes as FUZZ.chp of a lesson in a folder of this process, played with
-// an empty input script: the run ends at the first wait for input, or at the
-// chapter's end.
+// A lesson that jumps or chains without end is broken off, as a user would,
+// once this many lines have been played.
+constexpr int kMostLinesPlayed = 5000;
+
+class BoundedFrontEnd final : public lp::test::FakeFrontEnd {
+ public:
+  bool takeBreak() override { return ++lines_ > kMostLinesPlayed; }
+
+ private:
+  int lines_ = 0;
+};
+
+// The bytes as FUZZ.chp of a lesson in a folder of this process, played
+// without input: the run ends at the first wait for input, at the chapter's
+// end, or by the break after the most lines played.
 void playAsChapter(std::span<const uint8_t> bytes) {
   namespace fs = std::filesystem;
   const fs::path dir =
@@ -70,7 +88,17 @@ void playAsChapter(std::span<const uint8_t> bytes) {
     return;
   const fs::path before = fs::current_path();
   fs::current_path(dir);
-  (void)lp::lessonplayMain({"--headless", "--clock", "virtual", "--keys", "", "FUZZ.CNF"}, "");
+  BoundedFrontEnd frontEnd;
+  lp::Trace trace;
+  lp::Platform p(frontEnd, trace);
+  p.programs.refuseCommandLines = true;
+  lp::PlatformOptions options;
+  options.programArgs = {"FUZZ.CNF"};
+  try {
+    (void)lp::runProgram(p, options, "", p.display.textAttr);
+  } catch (const lp::Termination&) {
+    // the end of the input, the break, or a run-time error: all expected here
+  }
   fs::current_path(before);
 }
 

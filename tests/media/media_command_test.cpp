@@ -100,6 +100,20 @@ TEST(MediaCommand, DosKindsRunTheirCommandLineWithTheFirstCommaAsBlank) {
   }
 }
 
+TEST(MediaCommand, RefusedDosKindsRunNothingAndEndAsACommandThatEndedAtOnce) {
+  for (const char* media : {"#Ztouch,made.txt", "#Utouch,made.txt"}) {
+    test::MediaRig rig;
+    rig.p().programs.refuseCommandLines = true;
+    rig.p().display.cursor.visible = true;
+    rig.p().input.keys.push_back({KeyPress::Kind::Typed, 'a'});
+    rig.run(media);
+    EXPECT_EQ(rig.traceLines(), Lines{"refused touch made.txt"}) << media;
+    EXPECT_FALSE(std::filesystem::exists(rig.dir.path("made.txt"))) << media;
+    EXPECT_TRUE(rig.p().input.keys.empty()) << media;
+    EXPECT_FALSE(rig.p().display.cursor.visible) << media;
+  }
+}
+
 TEST(MediaCommand, OnlyTheSwappedKindRunsBesideASwapFile) {
   // The command copies the swap file, which exists only during a swapped run.
   for (const char kind : {'Z', 'U'}) {

@@ -1,8 +1,12 @@
 // The voice set-up played through a lesson's "{V" line: the calibration runs
 // of a scripted stand-in for the voice driver, their order, the messages for
 // its exit codes, the caution box, and "sb.cal".
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -138,6 +142,32 @@ TEST(VoiceSetUp, TheSoundCardIsKeptInSbCal) {
   const std::string cal = lesson.dir.read("sb.cal");
   ASSERT_EQ(cal.size(), 4u);
   EXPECT_EQ(cal.substr(0, 2), std::string("\x01\x00", 2));
+}
+
+TEST(VoiceSetUp, SbCalIsReplacedByANewFileNeverRewrittenInPlace) {
+  Lesson lesson;
+  lesson.dir.write("hello.WAV", "x");
+  lesson.dir.write("sb.cal", "old!");
+  // A second name for the old file sees whether its bytes were overwritten.
+  std::filesystem::create_hard_link(lesson.dir.path("sb.cal"), lesson.dir.path("keep.cal"));
+  playSetUp(lesson, "", {"--audio-out", lesson.dir.path("out.wav")});
+  EXPECT_EQ(lesson.dir.read("sb.cal"), std::string("\x01\x00\x01\x00", 4));
+  EXPECT_EQ(lesson.dir.read("keep.cal"), "old!");
+}
+
+TEST(VoiceSetUp, SbCalThatIsAFifoIsNotWrittenThrough) {
+  Lesson lesson;
+  lesson.dir.write("hello.WAV", "x");
+  ASSERT_EQ(::mkfifo(lesson.dir.path("sb.cal").c_str(), 0644), 0);
+  // With a reader the FIFO would take the bytes; without one, the open would block.
+  const int reader = ::open(lesson.dir.path("sb.cal").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const RunResult r = playSetUp(lesson, "Enter", {"--audio-out", lesson.dir.path("out.wav")});
+  char got = 0;
+  EXPECT_LE(::read(reader, &got, 1), 0);
+  ::close(reader);
+  EXPECT_TRUE(traceHasLine(r, "error 5"));
+  EXPECT_EQ(r.exitCode, 1);
 }
 
 TEST(VoiceSetUp, CalibrationModeZeroAsksForTheOtherCommandForm) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ std::string describe(const PlatformOptions& o) {
   if (o.noSound) add("no-sound");
   if (o.audioOut) add("audio-out=" + *o.audioOut);
   if (o.voiceDriver) add("voice-driver=" + *o.voiceDriver);
+  if (o.noPrograms) add("no-programs");
   if (o.help) add("help");
   if (o.version) add("version");
   std::string args;
@@ -55,6 +58,7 @@ TEST(Options, ArgumentListsGiveOptionsOrAnError) {
       {{"--help"}, "help args=[]"},
       {{"-h"}, "help args=[]"},
       {{"--version"}, "version args=[]"},
+      {{"--no-programs", "TUT.CNF"}, "no-programs args=[TUT.CNF]"},
       {{"--drive", "c=/tmp/c", "--drive", "D=/tmp/d", "--drive", "C=/tmp/c2"},
        "drive C=/tmp/c2 drive D=/tmp/d args=[]"},
       {{"--drive", "E==x"}, "drive E==x args=[]"},
@@ -127,7 +131,7 @@ TEST(Options, HelpNamesTheProgramAndEveryOption) {
   for (const char* option :
        {"--headless", "--keys SCRIPT", "--keys-file FILE", "--dump FILE", "--trace FILE",
         "--clock virtual|real", "--printer FILE", "--no-mouse", "--drive X=DIR", "--no-sound",
-        "--audio-out FILE", "--voice-driver CMD", "--help", "--version"}) {
+        "--audio-out FILE", "--voice-driver CMD", "--no-programs", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("-h, --help"), std::string::npos);
@@ -140,6 +144,38 @@ TEST(Options, HelpNamesTheProgramAndEveryOption) {
     EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
     start = end + 1;
   }
+}
+
+std::string readmeText() {
+  std::ifstream in(std::string(LP_SOURCE_DIR) + "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// People read the README, not --help: each option the players take is in its table.
+TEST(Options, TheReadmeTableHasEveryOption) {
+  const std::string readme = readmeText();
+  ASSERT_FALSE(readme.empty());
+  std::istringstream help(optionsHelp("lessonplay", ""));
+  int options = 0;
+  for (std::string line; std::getline(help, line);) {
+    if (!line.starts_with("  --")) continue;
+    const std::string name = line.substr(2, line.find(' ', 2) - 2);
+    ++options;
+    EXPECT_NE(readme.find("`" + name), std::string::npos) << name;
+  }
+  EXPECT_GT(options, 10);
+}
+
+// A player killed with SIGKILL cannot put the terminal back: the README says what to type.
+TEST(Options, TheReadmeTroubleshootingSaysHowToGetTheTerminalBack) {
+  const std::string readme = readmeText();
+  const size_t section = readme.find("# Troubleshooting\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string text = readme.substr(section, readme.find("\n#", section + 1) - section);
+  EXPECT_NE(text.find("SIGKILL"), std::string::npos);
+  EXPECT_NE(text.find("type `reset`"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // message of the jumps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,95 @@ TEST(LessonplayJumps, ClearingTheResumeFileRemovesIt) {
   EXPECT_EQ(shownText(r.last()), "R");
   // "#JZ" deleted the file and emptied the return marker, which "#JX" wrote again.
   EXPECT_EQ(lesson.dir.read("bookmark.txt"), "\r\n");
+}
+
+// The resume file is written ("#JX", Quit) and deleted ("#JZ") only inside
+// the lesson's folder or a --drive folder; reading it is not limited.
+TEST(LessonplayJumps, ResumeFileStaysInsideTheLessonsFolders) {
+  namespace fs = std::filesystem;
+  TempDir outside;
+  const std::string out = outside.path();
+  const struct {
+    std::string name;     // the resume file as the chapter names it
+    std::string written;  // where it lands when allowed (empty: refused)
+  } cases[] = {
+      {"..\\OUT.RES", ""},
+      {"SUB/../IN.RES", ""},
+      {out + "/OUT.RES", ""},
+      {"LINK\\OUT.RES", ""},  // LINK leads outside
+      {"NUL", ""},
+      {"lpt1.txt", ""},
+      {"BOOK.RES", "BOOK.RES"},
+      {"SUB\\BOOK.RES", "SUB/BOOK.RES"},
+      {"D:\\BOOK.RES", "D/BOOK.RES"},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    lesson.config();
+    lesson.dir.write("SUB/KEEP", "");
+    fs::create_directory(lesson.dir.path("D"));
+    fs::create_directory_symlink(out, lesson.dir.path("LINK"));
+    lesson.chapter("START.chp", "#JS," + c.name + ",resume\n@Pstep\n#JX\nAFTER\n#D0");
+    const bool refused = c.written.empty();
+    const RunResult r =
+        runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, refused ? "Enter" : "",
+                   {"--drive", "D=" + lesson.dir.path("D")});
+    EXPECT_EQ(traceHasLine(r, "message Illegal file name " + c.name), refused) << c.name;
+    // A refusal ends the chapter at its message; an allowed write goes on to the "#D0".
+    EXPECT_EQ(r.exitCode, refused ? 0 : 3) << c.name;
+    if (!refused) {
+      EXPECT_EQ(lesson.dir.read(c.written), "step\r\n") << c.name;
+    }
+    EXPECT_TRUE(fs::is_empty(out)) << c.name;
+    EXPECT_FALSE(fs::exists(lesson.dir.path("../OUT.RES"))) << c.name;
+    fs::remove(lesson.dir.path("../OUT.RES"));
+  }
+}
+
+TEST(LessonplayJumps, ClearingAResumeFileOutsideTheLessonsFoldersIsRefused) {
+  TempDir outside;
+  outside.write("OUT.RES", "step\r\n");
+  Lesson lesson;
+  const std::string name = outside.path("OUT.RES");
+  const RunResult r = lesson.play("#JS," + name + ",resume\n@Jresume\n#JZ\nAFTER", "Enter");
+  EXPECT_TRUE(traceHasLine(r, "message Illegal file name " + name));
+  EXPECT_EQ(outside.read("OUT.RES"), "step\r\n");  // read, but not deleted
+  EXPECT_EQ(r.exitCode, 0);
+}
+
+// Jumps and chains without end never wait for input; the break still ends
+// them, between two lines, on the break screen.
+TEST(LessonplayJumps, ABreakEndsALessonThatLoopsWithoutEnd) {
+  const struct {
+    const char* start;
+    const char* other;  // OTHER.chp, when the loop goes through it
+  } cases[] = {
+      {"@Jloop\nA\n#JJ,loop", nullptr},    {"A\n#JF,START", nullptr},
+      {"A\n#JF,OTHER", "B\n#JF,START"},    {"@Pstep\nA\n#JP", nullptr},
+      {"@Jtop\nA\n#JL,top,back", nullptr},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    lesson.config();
+    lesson.chapter("START.chp", c.start);
+    if (c.other != nullptr) lesson.chapter("OTHER.chp", c.other);
+    const RunResult r = lesson.run("Ctrl-Break snap Enter");
+    EXPECT_EQ(r.exitCode, 255) << c.start;
+    ASSERT_EQ(r.snapshots.size(), 1u) << c.start;
+    EXPECT_NE(r.snapshots[0].row(12).find("BREAK KEY PRESSED"), std::string::npos) << c.start;
+    EXPECT_TRUE(traceHasLine(r, "error 255")) << c.start;
+  }
+}
+
+// The break is taken before the next line, not at the next wait: "B" is never written.
+TEST(LessonplayJumps, ABreakReachesTheLessonBeforeItsNextLine) {
+  Lesson lesson;
+  const RunResult r = lesson.play("A\n#D0\nB", "\"x\" Ctrl-Break snap Enter");
+  ASSERT_EQ(r.snapshots.size(), 1u);
+  EXPECT_EQ(r.snapshots[0].text(1, 1, 1), "A");
+  EXPECT_EQ(r.snapshots[0].text(1, 2, 1), " ");
+  EXPECT_NE(r.snapshots[0].row(12).find("BREAK KEY PRESSED"), std::string::npos);
+  EXPECT_EQ(r.exitCode, 255);
 }
 
 TEST(LessonplayJumps, WritingTheResumeFileNeedsAFileNamedFirst) {

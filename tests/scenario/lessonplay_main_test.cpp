@@ -2,10 +2,13 @@
 // self-check's warnings, and the end of input inside the error screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "apps/lessonplay/lessonplay_main.h"
+#include "apps/shared/player_main.h"
 #include "tests/scenario/lessonplay_lesson.h"
 
 namespace lp::test {
@@ -64,6 +67,34 @@ TEST(LessonplayMain, EndOfInputInsideTheErrorScreenEndsWith3) {
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_TRUE(traceHasLine(r, "error 100"));
   EXPECT_EQ(r.trace.back(), "exit 3");
+}
+
+// A lesson file larger than any real one is refused before it is read: a
+// sparse file stands for a damaged disk's 4 GB chapter.
+TEST(LessonplayMain, ALessonFileTooLargeToReadEndsWithItsNameAndError8) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "");
+  std::filesystem::resize_file(lesson.dir.path("START.chp"), (uint64_t{64} << 20) + 1);
+  const RunResult r = lesson.run("Enter snap Enter");
+  EXPECT_TRUE(traceHasLine(r, "message The file START.chp is larger than 64 MB.")) << r.trace[0];
+  EXPECT_TRUE(traceHasLine(r, "error 8"));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.last().row(14).find("Error: 8, Not enough memory"), std::string::npos);
+}
+
+TEST(LessonplayMain, AnAllocationFailureAnywhereEndsOnTheErrorScreenWithError8) {
+  TempDir dir;
+  const std::vector<std::string> args = {
+      "--keys", "snap Enter", "--dump", dir.path("dump.txt"), "--trace", dir.path("trace.txt")};
+  const int code =
+      runPlayerMain("lessonplay", "", args, [](PlayerRun&) -> int { throw std::bad_alloc(); });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(dir.read("trace.txt"), "error 8\nexit 1\n");
+  const std::vector<Snapshot> snaps = parseSnapshots(dir.read("dump.txt"));
+  ASSERT_EQ(snaps.size(), 1u);
+  EXPECT_NE(snaps[0].row(14).find("Error: 8, Not enough memory"), std::string::npos);
+  EXPECT_NE(snaps[0].row(11).find("ABNORMAL EXIT"), std::string::npos);
 }
 
 }  // namespace

@@ -81,6 +81,36 @@ TEST(LessonplayProgram, UnderSTheProgramIsTakenFromTheConfigurationFolder) {
   EXPECT_EQ(lesson.dir.read("ran.txt"), "one two\n");
 }
 
+// Whoever plays a lesson disk they did not make: every way a lesson runs a
+// command line is refused and traced, and the lesson goes on.
+TEST(LessonplayProgram, NoProgramsRefusesEveryCommandLineAndTheLessonGoesOn) {
+  const struct {
+    const char* lines;
+    const char* keys;
+    const char* refused;
+  } cases[] = {
+      {"#Uecho,made > made.txt", "", "refused echo made > made.txt"},
+      {"#Zecho,made > made.txt", "", "refused echo made > made.txt"},
+      // The page end's DOS option, through "u" at the bar.
+      {"#Fecho,made > made.txt\n#WD", "\"u\" \"n\"", "refused echo made > made.txt"},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    lesson.config();
+    lesson.chapter("START.chp", std::string(c.lines) + "\nAfter\n#D0");
+    const RunResult r =
+        runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, c.keys, {"--no-programs"});
+    EXPECT_TRUE(traceHasLine(r, c.refused)) << c.lines;
+    EXPECT_FALSE(r.traceHas("run ")) << c.lines;
+    EXPECT_FALSE(fs::exists(lesson.dir.path("made.txt"))) << c.lines;
+    EXPECT_FALSE(fs::exists(lesson.dir.path("~lntemp.001"))) << c.lines;
+    EXPECT_EQ(r.exitCode, 3) << c.lines;  // it went on to the "#D0" at the end
+    bool shown = false;
+    for (int row = 1; row <= 25; ++row) shown = shown || r.last().row(row).find("After") == 0;
+    EXPECT_TRUE(shown) << c.lines;
+  }
+}
+
 // The real players, started as programs: the quiz player is found beside the
 // lesson player (as installed) or in its own folder of the build tree.
 TEST(LessonplayProgram, QuizplayNamedInALessonIsOurQuizPlayer) {

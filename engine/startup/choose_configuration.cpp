@@ -1,6 +1,7 @@
 // Choosing the configuration file: from the command line, or asked for.
 #include <string>
 
+#include "common/directory_picker.h"
 #include "common/file_checks.h"
 #include "common/message_box.h"
 #include "engine/engine_context.h"
@@ -9,13 +10,10 @@
 #include "engine/state/engine_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/platform.h"
-#include "platform/toolkit/line_input.h"
 
 namespace lp {
 
 namespace {
-
-constexpr int kAnswerChars = 79;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -28,16 +26,14 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Until the file-name prompt with its directory picker is in place, the name
-// is asked for on one plain input line below the start screen's title.
+// The file-name prompt over the start screen, with the picker of the
+// configuration files of the current directory behind an empty field.
 std::string askConfigurationName(EngineContext& ctx) {
   Display& d = ctx.p.display;
   d.cursor.visible = true;
   setTextColours(ctx, 14, 0);
   showStartScreen(d, "* * *  Lernova  Tutorials  * * *", 15, 1);
-  d.cursor.col = 2;
-  d.cursor.row = 5;
-  return readLine(ctx.p, kAnswerChars);
+  return askFileName(ctx.p, "CONFIGURATION", "*.CNF", true, false);
 }
 
 // The extensions of the quiz player's question files.

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -170,6 +172,16 @@ std::optional<fs::path> resolvePrefix(const DosFiles& files, std::string_view do
     if (std::optional<fs::path> host = hostAbsolute(parsed.parts, n)) return host;
   }
   return resolveParts(parsed.base, parsed.parts, n);
+}
+
+uint32_t packDosDateTime(time_t when) {
+  struct tm local {};
+  if (::localtime_r(&when, &local) == nullptr) return 0;
+  const int year = std::clamp(local.tm_year + 1900 - 1980, 0, 127);
+  const uint32_t date = static_cast<uint32_t>(year << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
+  const uint32_t time =
+      static_cast<uint32_t>(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
+  return date << 16 | time;
 }
 
 // The error for a name that does not resolve: the file is missing, or a
@@ -383,6 +395,11 @@ std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask)
     if (!e.directory) {
       const uintmax_t size = it->file_size(statError);
       e.size = statError ? 0 : static_cast<uint64_t>(size);
+    }
+    struct stat info {};
+    if (::stat(it->path().c_str(), &info) == 0) {
+      e.dosDateTime = packDosDateTime(info.st_mtime);
+      e.readOnly = (info.st_mode & 0222) == 0;  // nobody may write it
     }
     entries.push_back(std::move(e));
   }

@@ -93,6 +93,11 @@ struct DirEntry {
   std::string name;  // as on disk
   bool directory = false;
   uint64_t size = 0;
+  // The modification time in local time, packed as DOS keeps it: the date
+  // (year - 1980 << 9 | month << 5 | day) in the high word, the time (hour << 11
+  // | minute << 5 | second / 2) in the low one.
+  uint32_t dosDateTime = 0;
+  bool readOnly = false;
 };
 // The entries of a directory matching a DOS mask such as "*.CNF" or "C:\LESSON\A?.CHP":
 // case-insensitive, with DOS 8.3 wild-card rules ("*" runs to the end of the name or the

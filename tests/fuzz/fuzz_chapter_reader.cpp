@@ -65,8 +65,9 @@ bool staysInsidePlayer(std::span<const uint8_t> bytes) {
 }
 
 // A lesson that jumps or chains without end is broken off, as a user would,
-// once this many lines have been played.
-constexpr int kMostLinesPlayed = 5000;
+// once this many lines have been played. A chain opens and reads a chapter
+// again, so a small bound keeps the slowest input well inside the time limit.
+constexpr int kMostLinesPlayed = 200;
 
 class BoundedFrontEnd final : public lp::test::FakeFrontEnd {
  public:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/screens/screen_file.h"
 #include "tests/scenario/lessonplay_lesson.h"
 
 namespace lp::test {
@@ -124,6 +125,41 @@ TEST(LessonplayScreenShow, VirtualModeKeepsThePhysicalScreenAndRefusesWaits) {
     ASSERT_FALSE(r.snapshots.empty()) << waiting;
     EXPECT_EQ(r.snapshots.front().text(1, 1, 9), "On screen") << waiting;
   }
+}
+
+TEST(LessonplayScreenShow, EachScreenKeepsItsOwnCursor) {
+  Lesson lesson;
+  const Snapshot s = lesson.play("#C5,R5\nHere\n#C5,R6\n#SK,V,3\n#C40,R20\nHidden\n#SK,N").last();
+  EXPECT_EQ(s.cursorCol, 5);
+  EXPECT_EQ(s.cursorRow, 6);
+  EXPECT_EQ(s.text(40, 20, 6), "      ");
+}
+
+TEST(LessonplayScreenShow, AStoredScreenBecomesTheVirtualScreen) {
+  Lesson lesson;
+  ScreenImage image{};
+  for (int i = 0; i < kScreenCells; ++i) {
+    image[static_cast<size_t>(2 * i)] = 'S';
+    image[static_cast<size_t>(2 * i + 1)] = 0x5E;
+  }
+  const StoredScreen screens[] = {{"TITLE", packScreenImage(image)}};
+  lesson.dir.write("PICS.SCR", writeScreenFile(screens));
+  Configuration c;
+  c.normalFg = 14;
+  c.normalBg = 1;
+  c.chapterFileName = "START";
+  c.screenFileName = "PICS";
+  c.formatByte = 5;
+  lesson.dir.write("TUT.CNF", buildConfiguration(c));
+  lesson.chapter("START.chp", "#SK,V,7,T,title\n#SK,N\n#SK,M,7,13\n#SK,V,8,T,NOTHERE\n#D0");
+  // The message of the second load, over the revealed screen.
+  const RunResult r = lesson.run("snap Enter");
+  ASSERT_FALSE(r.snapshots.empty());
+  EXPECT_EQ(r.snapshots.front().ch(80, 25), 'S');
+  EXPECT_EQ(r.snapshots.front().attr(1, 1), 0x5E);
+  EXPECT_TRUE(traceHasLine(r, "message That screen is not on file!"));
+  // The failed load ended Virtual Mode and the chapter: no refusal of "#D".
+  EXPECT_FALSE(traceHasLine(r, "message This command cannot be used in Virtual Mode."));
 }
 
 TEST(LessonplayScreenShow, TheDissolveCopiesEveryCellOnce) {

@@ -80,5 +80,23 @@ TEST(LessonplaySound, TheFirstVoiceRequestSetsTheVoiceUpOnce) {
                    "run fsspeak.exe /P fscal0.165 hi.unc"}));
 }
 
+TEST(LessonplaySound, TheKeyThatEndsARepeatedVoiceStaysForTheNextReader) {
+  // The driver runs until, after a run, a key is waiting; the key stays in the
+  // buffer. A message box after the voice takes it; "#D" would empty the
+  // buffer first, as it always does.
+  Lesson lesson;
+  lesson.dir.write("driver.sh", "exit 1\n");
+  lesson.dir.write("hello.unc", "x");
+  lesson.config();
+  lesson.chapter("START.chp", "#Vhello /R\n#PNONE\nAfter\n#D0");
+  const RunResult r = runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, R"("x")",
+                                 {"--voice-driver", "sh driver.sh"});
+  EXPECT_EQ(soundEvents(r),
+            (Lines{"run fsspeak.exe /S01 16572 fscal1.165", "run fsspeak.exe /S00 16572 fscal0.165",
+                   "play hello.unc", "run fsspeak.exe /P fscal0.165 hello.unc",
+                   "message I cannot find the Music File NONE.MUS"}));
+  EXPECT_EQ(r.last().text(1, 1, 5), "After");
+}
+
 }  // namespace
 }  // namespace lp::test

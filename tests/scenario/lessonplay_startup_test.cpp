@@ -187,9 +187,10 @@ TEST(LessonplayStartup, WithoutANameTheLearnerIsAskedForOne) {
   EXPECT_NE(start.row(2).find("* * *  Lernova  Tutorials  * * *"), std::string::npos);
   EXPECT_EQ(start.ch(40, 10), 178);
 
-  const RunResult empty = lesson.run("Enter", {});
-  EXPECT_EQ(empty.exitCode, 0);
-  EXPECT_FALSE(traceHasLine(empty, "bell"));
+  // Esc in the prompt ends the program quietly.
+  const RunResult escaped = lesson.run("Esc", {});
+  EXPECT_EQ(escaped.exitCode, 0);
+  EXPECT_FALSE(traceHasLine(escaped, "bell"));
 }
 
 TEST(LessonplayStartup, BreakShowsTheBreakScreenAndEndsWith255) {

@@ -18,9 +18,10 @@ constexpr uint16_t kBlockSamples = 512;
 
 // The sound libraries below SDL report a missing card on stderr, which is
 // the terminal the player draws on: quiet while the device is looked for.
+// Descriptor 2 is the process's: one opening at a time points it elsewhere.
 class QuietStderr {
  public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+  QuietStderr() : lock_(mutex()), saved_(dup(STDERR_FILENO)) {
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) {
       dup2(null, STDERR_FILENO);
@@ -36,6 +37,11 @@ class QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  std::lock_guard<std::mutex> lock_;
   int saved_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/audio/host/audio_device.h"
 #include "platform/audio/host/recording_decoder.h"
 #include "platform/audio/wav_file.h"
+#include "platform/standard_error.h"
 
 namespace lp {
 
@@ -51,6 +52,9 @@ class HostAudioOutput final : public AudioOutput {
       : wav_(std::move(wav)), soundOff_(soundOff), clockMs_(std::move(clockMs)) {
     if (!withDevice) return;
     opening_ = std::make_shared<DeviceOpening>();
+    // The opening points descriptor 2 at /dev/null for a while: the player's
+    // own lines keep the real one.
+    keepStandardError();
     // Detached: a device library slow to answer never holds up the end either.
     std::thread(openDevice, opening_, clockMs_).detach();
   }

@@ -111,6 +111,7 @@ std::string absoluteName(const std::string& name) {
 std::vector<std::string> childPlayerOptions(const PlatformOptions& o) {
   std::vector<std::string> out;
   if (o.headless) out.emplace_back("--headless");
+  if (o.window) out.emplace_back("--window");
   if (o.traceFile) {
     out.emplace_back("--trace");
     out.push_back(absoluteName(*o.traceFile));

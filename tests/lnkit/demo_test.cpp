@@ -93,7 +93,7 @@ TEST(DemoTutorial, FirstChapterPagesThroughToItsMenu) {
   EXPECT_EQ(menu.ch(1, 25), 177);
   bool listed = false;
   for (int row = 8; row <= 16; ++row)
-    listed |= rowHas(menu, row, "1 Pages, the bar and lines   2 Questions and buttons");
+    listed |= rowHas(menu, row, "F1  Pages, the bar and lines   F2  Questions and buttons");
   EXPECT_TRUE(listed);
   EXPECT_EQ(result.exitCode, 3);
 }
@@ -103,14 +103,15 @@ TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
     const char* key;
     const char* title;  // on row 2 of the chapter's first page; empty: not checked
   } cases[] = {
-      {"\"1\"", "The bar at the end of a page"},
-      {"\"2\"", "Questions and answers"},
-      {"\"3\"", ""},
-      {"\"4\"", "Include settings"},
-      {"\"5\"", ""},
-      {"\"6\"", "Other programs"},
-      {"\"7\"", ""},
-      {"\"8\"", "Boxes"},
+      {"F1", "The bar at the end of a page"},
+      {"F2", "Questions and answers"},
+      {"F3", ""},
+      {"F4", "Include settings"},
+      {"F5", ""},
+      {"F6", "Other programs"},
+      {"F7", ""},
+      {"F8", "Boxes"},
+      {"F9", "Questions, quizzes and tests"},
   };
   test::TempDir dir;
   buildDemo(dir);
@@ -131,7 +132,7 @@ TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
   // its entry still highlighted; then Esc and Enter end the tour with the tune
   // the first chapter stored.
   const auto back = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
-                                     throughIntro + " \"1\" \"q\" snap Esc Enter");
+                                     throughIntro + " F1 \"q\" snap Esc Enter");
   ASSERT_FALSE(back.snapshots.empty());
   const auto& menu = back.snapshots.front();
   EXPECT_TRUE(rowHas(menu, 2, "The lesson player: a guided tour"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +83,34 @@ TEST_F(DosFilesTest, LeadingSeparatorPrefersAnExistingHostPathThenDriveC) {
   files.drives['C'] = root_ / "Lesson";
   EXPECT_EQ(contentOf(files, "\\SUB\\DEEP.TXT"), "deep");
   EXPECT_FALSE(dosFileExists(files, "\\TUT.CNF"));
+}
+
+TEST_F(DosFilesTest, AbsoluteHostPathForgivesCaseBelowItsFirstFolder) {
+  DosFiles files;
+  std::string host = (root_ / "LESSON" / "SUB" / "DEEP.TXT").string();
+  EXPECT_EQ(contentOf(files, host), "deep");
+  // The first folder only as written: a lesson's "\\TMP\\..." is no host path.
+  std::string upper = host;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!fs::exists("/" + upper.substr(1, upper.find('/', 1) - 1))) {
+    EXPECT_FALSE(dosFileExists(files, upper));
+  }
+}
+
+// A file of the player's own stays where the lesson names it while that
+// folder can be written; a copy kept in the state folder is read first.
+TEST_F(DosFilesTest, OwnFilesAreReadFromTheStateFolderFirst) {
+  DosFiles files;
+  EXPECT_EQ(ownFileName(files, "MARKERS.RES", true), "MARKERS.RES");  // no state folder
+  files.stateFolder = root_ / "state";
+  EXPECT_EQ(ownFileName(files, "Lesson\\MARKERS.RES", true), "Lesson\\MARKERS.RES");
+  EXPECT_FALSE(fs::exists(root_ / "state"));  // nothing made for a writable folder
+  std::string key = fs::canonical(root_ / "Lesson").relative_path().string();
+  for (char& c : key) c = c == '/' ? '-' : c;
+  fs::create_directories(root_ / "state" / key);
+  std::ofstream(root_ / "state" / key / "MARKERS.RES") << "step2";
+  const std::string name = ownFileName(files, "lesson/MARKERS.RES", false);
+  EXPECT_EQ(contentOf(files, name), "step2");
 }
 
 TEST_F(DosFilesTest, ReadErrorsAreDosCodes) {

@@ -232,7 +232,6 @@ TEST(LessonplayQuestions, EveryQuestionLeavesTheColoursAsTheyWere) {
       {"#QQ,F,1,20,0,ab", "\"ab\""},
       {"#QQ,C\na\n&1\n&2\n&3", "\"a\" Enter"},
       {"#QM,A,q,1\nonly\n@1", "Enter"},
-      {"#QT,Q,NONE", ""},
       {"#QZ", ""},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "tools/lnkit/chapter_text.h"
 #include "tools/lnkit/cnf_text.h"
 #include "tools/lnkit/include_format.h"
+#include "tools/lnkit/lesson_quiz_formats.h"
 #include "tools/lnkit/menu_format.h"
 #include "tools/lnkit/page_format.h"
 #include "tools/lnkit/question_formats.h"
@@ -53,6 +54,10 @@ constexpr LessonFormat kFormats[] = {
      buildChoiceText},
     {kTestFileKind, "test file (.TST)", ".tst", holdsQuestionFile, dumpTestFile, buildTestText},
     {kMenuKind, "chapter menu (.MNU)", ".mnu", holdsMenuFile, dumpMenuFile, buildMenuText},
+    {kLessonQuizKind, "matching quiz of a lesson (.LNQ)", ".lnq", holdsLessonQuizFile,
+     dumpLessonQuizFile, buildLessonQuizText},
+    {kLessonTestKind, "multiple-choice test of a lesson (.LNT)", ".lnt", holdsLessonTestFile,
+     dumpLessonTestFile, buildLessonTestText},
 };
 
 }  // namespace

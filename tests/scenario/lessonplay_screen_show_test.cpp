@@ -269,6 +269,7 @@ TEST(LessonplayScreenShow, VirtualScreensFromTheScreenFileAndFromRawFiles) {
 
   const RunResult shortFile = lesson.play("#SK,V,6,F,SHORT.BIN", "Enter");
   EXPECT_TRUE(shortFile.traceHas("error 100"));
+  EXPECT_EQ(shortFile.errors, "lessonplay: SHORT.BIN: damaged at byte 100 (read past the end)\n");
 }
 
 }  // namespace

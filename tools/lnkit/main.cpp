@@ -217,19 +217,25 @@ const KitCommand* findKitCommand(std::string_view name) {
   return nullptr;
 }
 
+// One line of the usage: the call, and its summary in a column of its own
+// (below a call too long for it), every line within 80 columns.
+void printUsageLine(const std::string& call, std::string_view summary) {
+  constexpr int kCallWidth = 27;
+  if (call.size() > kCallWidth)
+    std::printf("  %s\n%*s", call.c_str(), kCallWidth + 3, "");
+  else
+    std::printf("  %-*s ", kCallWidth, call.c_str());
+  std::printf("%.*s\n", static_cast<int>(summary.size()), summary.data());
+}
+
 void printUsage() {
   std::cout << "usage:\n";
-  for (const KitCommand& c : kCommands) {
-    const std::string call = "lnkit " + std::string(c.name) + " " + std::string(c.arguments);
-    if (call.size() > 31)
-      std::printf("  %s\n%34s", call.c_str(), "");
-    else
-      std::printf("  %-31s ", call.c_str());
-    std::printf("%.*s\n", static_cast<int>(c.summary.size()), c.summary.data());
-  }
-  std::cout << "  lnkit --help                    this text\n"
-               "  lnkit --version                 the version of lnkit\n"
-               "\n"
+  std::cout.flush();
+  for (const KitCommand& c : kCommands)
+    printUsageLine("lnkit " + std::string(c.name) + " " + std::string(c.arguments), c.summary);
+  printUsageLine("lnkit --help", "this text");
+  printUsageLine("lnkit --version", "the version of lnkit");
+  std::cout << "\n"
                "\"-\" as a file name stands for standard input or standard output.\n"
                "Text is kept as code page 437 bytes.\n"
                "\n"

@@ -10,6 +10,7 @@ packages=(
   cmake g++ make pkg-config
   libncurses-dev
   libsdl2-dev libsndfile1-dev libpng-dev
+  libxxhash-dev
   scdoc
 )
 if [[ "${1:-}" == "--test" ]]; then

@@ -127,7 +127,7 @@ void loadStoredScreenIntoSlot(EngineContext& ctx, int n) {
     return;
   }
   // The whole rest of the line is the name, commas included.
-  const auto packed = loadStoredScreen(ctx.p, s.screenFileName, "," + s.currentLine);
+  const auto packed = loadStoredScreen(ctx.p, s.screenFile, s.screenFileName, "," + s.currentLine);
   ScreenImage image{};
   if (packed && !decodeScreenImage(packed->bytes, packed->split, image)) {
     showMessage(ctx.p, s.screenFileName + ".SCR is damaged.");

@@ -92,7 +92,9 @@ for _ in $(seq 40); do
 done
 [[ -n "$ok" ]] || fail "the window differs from the renderer's picture in $diff dots"
 
-DISPLAY=$display xdotool key --window "$window" Return
+# The player may close the window on the key's press, before the release is
+# sent to it: that error is xdotool's, the exit code below is the player's.
+DISPLAY=$display xdotool key --window "$window" Return 2>/dev/null || true
 rc=0
 for _ in $(seq 50); do
   kill -0 "$ppid_" 2>/dev/null || break

@@ -283,7 +283,7 @@ TEST_F(LnkitProgram, StandardStreamsAndWhatIsNoFile) {
 // terminal; help that cannot be written (a full disk) is a failure.
 TEST_F(LnkitProgram, HelpFitsEightyColumnsAndFailsOnAFullDisk) {
   std::vector<std::string> topics = {"--help", "help"};
-  for (const char* command : {"dump", "build", "scramble", "descramble", "help"})
+  for (const char* command : {"dump", "build", "scramble", "descramble", "shot", "help"})
     topics.push_back(std::string("help ") + command);
   for (const auto& format : lp::lessonFormats())
     topics.push_back("help " + std::string(format.name));

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -44,6 +45,48 @@ TEST(LessonplayNotes, RefusedNamesShowTheirMessageAndWriteNothing) {
   EXPECT_TRUE(traceHasLine(r, "message Wild cards are not supported."));
   EXPECT_TRUE(traceHasLine(r, "message Illegal file name SUB.TXT"));
   EXPECT_TRUE(std::filesystem::is_directory(lesson.dir.path("SUB.TXT")));
+}
+
+// The DOS spelling of a host path: "\\" for "/".
+std::string dosPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+TEST(LessonplayNotes, NamesLeadingOutOfTheLessonsDrivesAreRefused) {
+  TempDir outside;
+  outside.write("KEEP.TXT", "kept\r\n");
+  const std::string keep = dosPath(outside.path("KEEP.TXT"));
+  const std::string sibling = "..\\" + outside.dir().filename().string() + "\\KEEP.TXT";
+  const std::vector<std::string> refused = {
+      "#QR,A," + keep + ",x", "#QR,A," + sibling + ",x", "#QR,D," + keep,
+      "#QR,D," + sibling,     "#QR,S," + keep,           "#QR,C," + keep + ",COPY.TXT",
+      "#QR,C,IN.TXT," + keep, "#QR,P," + keep,           "#QR,I," + keep,
+      "#QR,T,,1," + keep,     "#QR,A,LINK.TXT,x",
+  };
+  for (const std::string& command : refused) {
+    Lesson lesson;
+    lesson.dir.write("IN.TXT", "in\r\n");
+    std::filesystem::create_symlink(outside.path("KEEP.TXT"), lesson.dir.path("LINK.TXT"));
+    const RunResult r = playNotes(lesson, "#C1,R3\n" + command, "\"typed\" Enter Enter Enter",
+                                  {"--printer", lesson.dir.path("printer.out")});
+    EXPECT_TRUE(r.traceHas("message Illegal file name ")) << command;
+    EXPECT_EQ(outside.read("KEEP.TXT"), "kept\r\n") << command;
+    EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("COPY.TXT"))) << command;
+    EXPECT_EQ(lesson.dir.read("printer.out"), "") << command;
+    EXPECT_FALSE(r.traceHas("print")) << command;
+    EXPECT_EQ(r.exitCode, 0) << command;
+  }
+
+  // A folder given as a drive is the lesson's, and so is a name that goes
+  // out of a folder and back into the lesson's.
+  Lesson lesson;
+  std::filesystem::create_directory(lesson.dir.path("SUB"));
+  const RunResult r = playNotes(lesson, "#QR,A,D:KEEP.TXT,more\n#QR,A,SUB\\..\\IN.TXT,in", "",
+                                {"--drive", "D=" + outside.path()});
+  EXPECT_FALSE(r.traceHas("message"));
+  EXPECT_EQ(outside.read("KEEP.TXT"), "kept\r\nmore\r\n");
+  EXPECT_EQ(lesson.dir.read("IN.TXT"), "in\r\n");
 }
 
 TEST(LessonplayNotes, TypeOneLineWithAndWithoutAccentKeys) {

@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   std::printf("idle: %.2f %% of one core while waiting (%.1f s), %.3f s CPU in all\n",
               waitingPercent, elapsed, totalCpu);
-  std::printf("idle: peak resident memory %.1f MB (VmHWM %ld kB, ru_maxrss %ld kB)\n",
-              static_cast<double>(peakKb) / 1024.0, peakKb, usage.ru_maxrss);
+  std::printf(
+      "idle: peak resident memory %.1f MB (VmHWM %ld kB, ru_maxrss %ld kB; goal at most 8 MB)\n",
+      static_cast<double>(peakKb) / 1024.0, peakKb, usage.ru_maxrss);
   return 0;
 }

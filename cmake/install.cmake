@@ -26,7 +26,7 @@ set(CPACK_PACKAGE_VENDOR "lessonplay")
 set(CPACK_PACKAGE_CONTACT "lessonplay maintainers <lessonplay@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "players for text-mode tutorial lessons and quizzes")
 set(CPACK_PACKAGE_DESCRIPTION
-  "lessonplay plays text-mode tutorials (a configuration, chapter scripts, menus,\n questions, screens and sounds) in a terminal or headless; quizplay plays quiz,\n multiple-choice and test files; lnkit dumps and builds their file formats.")
+  "lessonplay plays text-mode tutorials (a configuration, chapter scripts, menus,\nquestions, screens and sounds) in a terminal or headless; quizplay plays quiz,\nmultiple-choice and test files; lnkit dumps and builds their file formats.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

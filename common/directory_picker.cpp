@@ -62,18 +62,24 @@ std::string upperCase(std::string s) {
   return s;
 }
 
-// The directory one up from DIR ("" being the current directory).
+// The directory one up from DIR ("" is the current directory, which a
+// directory search takes as its drive's root). A root ("", "T:", "\\") has
+// no parent: the picker stays there.
 std::string parentOf(const std::string& dir) {
-  if (dir.empty() || dir.ends_with("..\\")) return dir + "..\\";
-  const size_t cut = dir.find_last_of("\\/", dir.size() - 2);
-  return cut == std::string::npos ? std::string() : dir.substr(0, cut + 1);
+  const size_t start = dir.size() >= 2 && dir[1] == ':' ? 2 : 0;
+  const std::string_view rest = std::string_view(dir).substr(start);
+  if (rest.empty() || rest == "\\" || rest == "/") return dir;
+  if (rest.ends_with("..\\") || rest.ends_with("../")) return dir + "..\\";
+  const size_t cut = rest.find_last_of("\\/", rest.size() - 2);
+  return dir.substr(0, cut == std::string_view::npos ? start : start + cut + 1);
 }
 
 PickerEntry entryFor(const DirEntry& d, int sequence) {
   PickerEntry e;
   const std::string name = utf8ToCp437(d.name);
   const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0) {
+  // "..", the parent entry, is a name without an extension.
+  if (dot == std::string::npos || dot == 0 || name == "..") {
     e.name = name;
   } else {
     e.name = name.substr(0, dot);
@@ -262,12 +268,16 @@ void Picker::setDirAndMask(const std::string& text) {
 
 bool Picker::takeAnswer(std::string answer, bool fromList, std::string& name) {
   if (fromList && answer.ends_with(":")) answer += "*.*";
+  // A name with neither a drive nor a leading "\\" is in the directory listed.
+  const bool absolute =
+      answer.find(':') != std::string::npos || answer.starts_with("\\") || answer.starts_with("/");
+  if (!absolute) answer = dir_ + answer;
   if (hasWildcard(answer) || answer.ends_with("\\") || answer.ends_with("/")) {
     setDirAndMask(answer);
     read();
     return false;
   }
-  name = answer.find_first_of("\\/:") == std::string::npos ? dir_ + answer : answer;
+  name = answer;
   return true;
 }
 
@@ -396,7 +406,7 @@ PickStatus Picker::run(std::string_view mask, std::string& name) {
         return finish(PickStatus::Chosen);
       }
       if (s_.returnDirectories) {
-        name = dir_ + current.name;
+        name = dir_ + fullName(current);
         return finish(PickStatus::Chosen);
       }
       if (s_.directoryChangeAllowed) {
@@ -488,8 +498,11 @@ PickStatus Picker::run(std::string_view mask, std::string& name) {
             }
           }
           if (code == keys::altLetter('B') && s_.directoryChangeAllowed) {
-            dir_ = parentOf(dir_);
-            read();
+            const std::string parent = parentOf(dir_);
+            if (parent != dir_) {
+              dir_ = parent;
+              read();
+            }
           }
           break;
       }

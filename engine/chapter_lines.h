@@ -24,6 +24,8 @@ class ChapterLines {
   // No bytes left, or the next byte is the end-of-file byte.
   bool atEnd() const;
   void restart() { pos_ = 0; }
+  // POS is a line's start, as position() gave it.
+  void seek(size_t pos) { pos_ = pos; }
   size_t position() const { return pos_; }
 
  private:

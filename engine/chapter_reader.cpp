@@ -31,6 +31,44 @@ std::vector<uint8_t> readChapterBytes(EngineContext& ctx) {
   return std::move(file.bytes);
 }
 
+void loadChapterBytes(OpenChapter& chapter, std::vector<uint8_t> bytes) {
+  chapter.bytes = std::move(bytes);
+  chapter.lines = ChapterLines(chapter.bytes);
+  chapter.index = ChapterIndex{};
+  chapter.loaded = true;
+}
+
+// Reads on from where the index ends until STOP holds or the text ends.
+template <typename Stop>
+void readOnUnindexed(EngineContext& ctx, Stop stop) {
+  OpenChapter& c = ctx.state.chapter;
+  c.lines.seek(c.index.indexedTo);
+  while (!c.index.complete && !c.lines.atEnd()) {
+    readChapterLine(ctx);
+    if (stop()) return;
+  }
+}
+
+// The reader just after the line LINE that ends at AFTER.
+void standAfter(EngineContext& ctx, size_t after, std::string_view line) {
+  EngineState& s = ctx.state;
+  s.chapter.lines.seek(after);
+  s.currentLine.assign(line);
+  s.endOfChapter = s.chapter.lines.atEnd();
+}
+
+// Back to the page mark COUNT through the index, as rewindToPreviousPage
+// would find it by reading; false when the file has fewer.
+bool seekPageMark(EngineContext& ctx, size_t count) {
+  ChapterIndex& index = ctx.state.chapter.index;
+  if (!indexedPageMark(index, count)) {
+    readOnUnindexed(ctx, [&] { return index.pageMarks.size() >= count; });
+  }
+  const std::optional<size_t> after = indexedPageMark(index, count);
+  if (after) standAfter(ctx, *after, "%");
+  return after.has_value();
+}
+
 // The reader at the first script line, as after opening the file.
 void startChapterText(EngineContext& ctx) {
   EngineState& s = ctx.state;
@@ -108,9 +146,7 @@ void checkChapterSignature(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.scrambledChapter = false;
   // The text reader takes these same bytes, so the file is read only once.
-  s.chapter.bytes = readChapterBytes(ctx);
-  s.chapter.lines = ChapterLines(s.chapter.bytes);
-  s.chapter.loaded = true;
+  loadChapterBytes(s.chapter, readChapterBytes(ctx));
   s.chapter.open = false;
   s.chapter.offsets = kDefaultScrambleOffsets;
   switch (classifyChapterSignature(s.chapter.bytes)) {
@@ -137,20 +173,33 @@ void checkChapterSignature(EngineContext& ctx) {
 
 void openChapterText(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  if (!s.chapter.loaded) {
-    s.chapter.bytes = readChapterBytes(ctx);
-    s.chapter.lines = ChapterLines(s.chapter.bytes);
-    s.chapter.loaded = true;
-  }
+  if (!s.chapter.loaded) loadChapterBytes(s.chapter, readChapterBytes(ctx));
   s.chapter.open = true;
   startChapterText(ctx);
 }
 
 void readChapterLine(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  s.chapter.lines.readLine(s.currentLine);
-  if (s.chapter.lines.atEnd()) s.endOfChapter = true;
-  if (s.scrambledChapter) descrambleLine(s.currentLine, s.chapter.offsets);
+  OpenChapter& c = s.chapter;
+  const size_t start = c.lines.position();
+  c.lines.readLine(s.currentLine);
+  const bool atEnd = c.lines.atEnd();
+  if (atEnd) s.endOfChapter = true;
+  if (s.scrambledChapter) descrambleLine(s.currentLine, c.offsets);
+  noteChapterLine(c.index, start, c.lines.position(), s.currentLine, atEnd);
+}
+
+bool seekChapterMarker(EngineContext& ctx, std::string_view marker) {
+  EngineState& s = ctx.state;
+  if (const std::optional<size_t> after = indexedMarker(s.chapter.index, marker)) {
+    standAfter(ctx, *after, marker);
+    return true;
+  }
+  // Every marker line before indexedTo is indexed, so the first match from
+  // there on is the file's first.
+  bool found = false;
+  readOnUnindexed(ctx, [&] { return found = s.currentLine == marker; });
+  return found;
 }
 
 void rewindToPreviousPage(EngineContext& ctx) {
@@ -164,6 +213,12 @@ void rewindToPreviousPage(EngineContext& ctx) {
   }
   const int16_t target = static_cast<int16_t>(s.pageCount - 1);
   const int16_t before = s.pageCount;
+  startChapterText(ctx);
+  if (seekPageMark(ctx, static_cast<size_t>(target))) {
+    s.pageCount = target;
+    return;
+  }
+  // Too few pages: read the whole text as before, so the reader ends where it always did.
   startChapterText(ctx);
   int16_t found = 0;
   while (found < target) {

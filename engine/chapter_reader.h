@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace lp {
 
@@ -25,6 +26,11 @@ void checkChapterSignature(EngineContext& ctx);
 void openChapterText(EngineContext& ctx);
 // The next line into currentLine; endOfChapter once the reader stands at the end.
 void readChapterLine(EngineContext& ctx);
+// Places the reader after the first line equal to MARKER, a line kept in the
+// index ("@..."), as a search from the file's start would: currentLine holds
+// it and endOfChapter says whether it was the last. False when the file has
+// no such line (the reader then stands anywhere).
+bool seekChapterMarker(EngineContext& ctx, std::string_view marker);
 // Back to the start of the page before the current one, by the "%" lines counted.
 void rewindToPreviousPage(EngineContext& ctx);
 // The next line read is the file's first, the signature line included.

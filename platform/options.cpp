@@ -24,6 +24,8 @@ enum class OptionId {
   NoSound,
   AudioOut,
   VoiceDriver,
+  PngDir,
+  Window,
   NoPrograms,
   ScrambleOffsets,
   Help,
@@ -58,6 +60,9 @@ constexpr OptionInfo kOptions[] = {
      "everything played is also rendered into FILE, a WAV file"},
     {"--voice-driver", OptionId::VoiceDriver, "CMD",
      "the outside voice driver: CMD is run with the driver's arguments"},
+    {"--window", OptionId::Window, "", "play in a desktop window drawn like a VGA text screen"},
+    {"--png-dir", OptionId::PngDir, "DIR",
+     "every snapshot of the dump is also written as DIR/NNNN.png (720x400)"},
     {"--no-programs", OptionId::NoPrograms, "",
      "lesson commands that would run a program or command line run nothing"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
@@ -124,6 +129,12 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::VoiceDriver:
       o.voiceDriver = value;
+      break;
+    case OptionId::PngDir:
+      o.pngDir = value;
+      break;
+    case OptionId::Window:
+      o.window = true;
       break;
     case OptionId::NoPrograms:
       o.noPrograms = true;

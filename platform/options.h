@@ -27,7 +27,9 @@ struct PlatformOptions {
   bool noSound = false;
   std::optional<std::string> audioOut;
   std::optional<std::string> voiceDriver;
-  bool noPrograms = false;  // lesson commands run no program or command line
+  std::optional<std::string> pngDir;  // every snapshot also as DIR/NNNN.png
+  bool window = false;                // a desktop window instead of the terminal
+  bool noPrograms = false;            // lesson commands run no program or command line
   // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
   // offsets found from the file.
   std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;

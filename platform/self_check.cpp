@@ -2,29 +2,33 @@
 // after the link.
 #include "platform/self_check.h"
 
-#include <bit>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace lp {
 namespace {
 
-constexpr uint64_t kHashSeed = 0xCBF29CE484222325ULL;
-constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;  // odd, so multiplying is a bijection
+// Any version of the trailer, so that stamping replaces an older one.
+constexpr std::string_view kStampFamily = "LPSTAMP";
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-uint64_t loadLittleEndian(const uint8_t* p, size_t n) {
+uint64_t loadLittleEndian(const uint8_t* p) {
   uint64_t w = 0;
-  for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
+  for (size_t i = 0; i < 8; ++i) w |= static_cast<uint64_t>(p[i]) << (8 * i);
   return w;
 }
 
@@ -46,74 +50,59 @@ std::optional<std::vector<uint8_t>> readAll(std::FILE* f) {
   return bytes;
 }
 
-bool hasTrailer(std::span<const uint8_t> bytes) {
+bool hasTrailer(std::span<const uint8_t> bytes, std::string_view magic) {
   return bytes.size() >= kStampTrailerBytes &&
-         std::memcmp(bytes.data() + bytes.size() - kStampTrailerBytes, kStampMagic.data(),
-                     kStampMagic.size()) == 0;
+         std::memcmp(bytes.data() + bytes.size() - kStampTrailerBytes, magic.data(),
+                     magic.size()) == 0;
 }
 
-// The hash taken piece by piece: every piece but the last a whole number of words.
-class WordHasher {
- public:
-  void addWords(std::span<const uint8_t> bytes) {
-    size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) step(loadLittleEndian(bytes.data() + i, 8));
-    if (i < bytes.size()) step(loadLittleEndian(bytes.data() + i, bytes.size() - i));
-    count_ += bytes.size();
+// Hashes the first BODY bytes of the file FD through a small mapped window,
+// so that the check neither copies the program nor keeps it all resident.
+// The running program's own file cannot be cut short meanwhile (the system
+// refuses to write to it).
+std::optional<uint64_t> hashMapped(int fd, size_t body) {
+  constexpr size_t kWindowBytes = size_t{1} << 18;  // a multiple of any page size
+  std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
+                                                                 &XXH3_freeState);
+  if (!state || XXH3_64bits_reset(state.get()) != XXH_OK) return std::nullopt;
+  for (size_t at = 0; at < body; at += kWindowBytes) {
+    const size_t length = std::min(kWindowBytes, body - at);
+    void* window =
+        ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, static_cast<off_t>(at));
+    if (window == MAP_FAILED) return std::nullopt;
+    const XXH_errorcode added = XXH3_64bits_update(state.get(), window, length);
+    ::munmap(window, length);
+    if (added != XXH_OK) return std::nullopt;
   }
-  uint64_t finish() const {
-    // The length tells apart files that differ only by zero bytes in the last word.
-    uint64_t h = h_ ^ count_;
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDULL;
-    h ^= h >> 33;
-    return h;
-  }
-
- private:
-  void step(uint64_t word) { h_ = std::rotl(h_ ^ word, 27) * kHashMultiplier; }
-
-  uint64_t h_ = kHashSeed;
-  uint64_t count_ = 0;
-};
+  return XXH3_64bits_digest(state.get());
+}
 
 }  // namespace
 
 uint64_t programFileHash(std::span<const uint8_t> bytes) {
-  WordHasher hasher;
-  hasher.addWords(bytes);
-  return hasher.finish();
+  return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-// One sequential read through a small buffer: no copy of the whole program
-// is made, which on a large program costs more than the hash itself.
 SelfCheck checkProgramFile(const std::string& path) {
-  FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) return SelfCheck::Unreadable;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return SelfCheck::Unreadable;
+  const std::unique_ptr<const int, void (*)(const int*)> closer(&fd,
+                                                                [](const int* f) { ::close(*f); });
   struct stat info {};
-  if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return SelfCheck::Unreadable;
-  const auto size = static_cast<uint64_t>(info.st_size);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return SelfCheck::Unreadable;
+  const auto size = static_cast<size_t>(info.st_size);
   if (size < kStampTrailerBytes) return SelfCheck::Modified;
-
-  constexpr size_t kChunkBytes = 1 << 16;  // a whole number of words
-  std::vector<uint8_t> chunk(kChunkBytes);
-  WordHasher hasher;
-  uint64_t left = size - kStampTrailerBytes;
-  while (left > 0) {
-    const size_t want = left < kChunkBytes ? static_cast<size_t>(left) : kChunkBytes;
-    if (std::fread(chunk.data(), 1, want, f.get()) != want) return SelfCheck::Unreadable;
-    hasher.addWords(std::span(chunk.data(), want));
-    left -= want;
-  }
   uint8_t trailer[kStampTrailerBytes];
-  if (std::fread(trailer, 1, sizeof trailer, f.get()) != sizeof trailer) {
+  const size_t body = size - kStampTrailerBytes;
+  if (::pread(fd, trailer, sizeof trailer, static_cast<off_t>(body)) !=
+      static_cast<ssize_t>(sizeof trailer)) {
     return SelfCheck::Unreadable;
   }
-  // A file that grew while it was read no longer ends in this trailer.
-  if (std::fgetc(f.get()) != EOF) return SelfCheck::Modified;
-  if (!hasTrailer(trailer)) return SelfCheck::Modified;
-  const uint64_t stored = loadLittleEndian(trailer + kStampMagic.size(), 8);
-  return hasher.finish() == stored ? SelfCheck::Ok : SelfCheck::Modified;
+  if (!hasTrailer(trailer, kStampMagic)) return SelfCheck::Modified;
+  const std::optional<uint64_t> hash = hashMapped(fd, body);
+  if (!hash) return SelfCheck::Unreadable;
+  return *hash == loadLittleEndian(trailer + kStampMagic.size()) ? SelfCheck::Ok
+                                                                 : SelfCheck::Modified;
 }
 
 std::string stampProgramFile(const std::string& path) {
@@ -125,7 +114,7 @@ std::string stampProgramFile(const std::string& path) {
     if (!read) return "cannot read " + path;
     bytes = std::move(*read);
   }
-  bool restamp = hasTrailer(bytes);
+  bool restamp = hasTrailer(bytes, kStampFamily);
   size_t body = restamp ? bytes.size() - kStampTrailerBytes : bytes.size();
   uint64_t h = programFileHash(std::span(bytes.data(), body));
   uint8_t trailer[kStampTrailerBytes];

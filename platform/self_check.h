@@ -13,12 +13,13 @@ enum class SelfCheck { Ok, Modified, Unreadable };
 
 // The trailer: this magic, then the hash as 8 little-endian bytes. An ELF
 // loader ignores bytes after the last section, so the program still runs.
-inline constexpr std::string_view kStampMagic = "LPSTAMP1";
+// "LPSTAMP1" trailers (an older, slower hash) are no longer accepted; stamping
+// replaces one.
+inline constexpr std::string_view kStampMagic = "LPSTAMP2";
 inline constexpr size_t kStampTrailerBytes = 16;
 
-// A 64-bit hash taken a little-endian word at a time (one pass, so the check
-// stays cheap on a large program). Every step is a bijection of the running
-// state, so any change confined to one word always changes the result.
+// The 64-bit XXH3 hash of the bytes (libxxhash): it runs at memory speed,
+// so checking a large program costs about as much as mapping it.
 uint64_t programFileHash(std::span<const uint8_t> bytes);
 
 // Modified also when the file has no trailer at all.

@@ -9,7 +9,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libncurses-dev
-  libsdl2-dev libsndfile1-dev
+  libsdl2-dev libsndfile1-dev libpng-dev
+  libxxhash-dev
   scdoc
 )
 if [[ "${1:-}" == "--test" ]]; then
@@ -18,6 +19,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-dev
     clang-format
     tmux
+    xvfb xdotool imagemagick
     dpkg-dev file
   )
 fi

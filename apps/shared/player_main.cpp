@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/self_check.h"
 #include "platform/session/session.h"
+#include "platform/standard_error.h"
 #include "platform/termination.h"
 #include "platform/text/cp437.h"
 
@@ -110,6 +111,7 @@ std::string absoluteName(const std::string& name) {
 std::vector<std::string> childPlayerOptions(const PlatformOptions& o) {
   std::vector<std::string> out;
   if (o.headless) out.emplace_back("--headless");
+  if (o.window) out.emplace_back("--window");
   if (o.traceFile) {
     out.emplace_back("--trace");
     out.push_back(absoluteName(*o.traceFile));
@@ -185,7 +187,7 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
   session->trace.line("exit " + std::to_string(exitCode));
   session.reset();  // gives the terminal back before anything else is printed
   if (!failure.empty()) {
-    std::fputs(failureLine(program, failure.file, failure.cause).c_str(), stderr);
+    writeStandardError(failureLine(program, failure.file, failure.cause));
   }
   return exitCode;
 }

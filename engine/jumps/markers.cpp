@@ -1,4 +1,4 @@
-// Markers and jumps: label searches over the chapter file, the jump-back
+// Markers and jumps: label searches over the chapter file (through its index), the jump-back
 // stack and the return-marker (resume) file.
 #include "engine/jumps/markers.h"
 
@@ -35,10 +35,15 @@ bool findMarker(EngineContext& ctx, std::string_view markerText, bool takeReturn
   EngineState& s = ctx.state;
   // Copied first: the marker text may point into currentLine, which the search reuses.
   const std::string marker(markerText);
-  restartChapterFile(ctx);
   s.stopChapter = false;
   s.endOfChapter = false;
-  for (;;) {
+  const bool indexed = isIndexedMarker(marker) && seekChapterMarker(ctx, marker);
+  // Other lines, and a marker the file lacks, are searched for from the start.
+  if (!indexed) {
+    restartChapterFile(ctx);
+    s.endOfChapter = false;
+  }
+  while (!indexed) {
     if (s.chapter.lines.atEnd()) {
       showMessage(ctx.p, "The marker " + marker + " is missing.");
       s.stopChapter = true;

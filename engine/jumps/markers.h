@@ -1,5 +1,5 @@
-// Markers and jumps: finding "@J" labels and "@P" return markers by reading
-// the chapter file again from its start, the jump-back stack, the chain to
+// Markers and jumps: finding "@J" labels and "@P" return markers in the
+// chapter file, the jump-back stack, the chain to
 // another chapter file and the return-marker (resume) file.
 #pragma once
 
@@ -9,8 +9,9 @@ namespace lp {
 
 struct EngineContext;
 
-// Restarts the chapter file and reads until a line equals MARKERTEXT; the
-// run loop then goes on with the line after it. With TAKERETURNMARKER, a
+// Finds the first line that equals MARKERTEXT, as reading the chapter file
+// from its start would (marker lines through the chapter's index); the run
+// loop then goes on with the line after it. With TAKERETURNMARKER, a
 // matching "@P" line makes its label returnMarker. A missing marker shows its
 // message and sets stopChapter; false then.
 bool findMarker(EngineContext& ctx, std::string_view markerText, bool takeReturnMarker);

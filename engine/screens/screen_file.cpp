@@ -90,6 +90,12 @@ ScreenFileStatus findStoredScreen(std::span<const uint8_t> file, std::string_vie
   std::vector<ScreenFileEntry> entries;
   const ScreenFileStatus status = readScreenDirectory(file, entries);
   if (status != ScreenFileStatus::Ok) return status;
+  return findScreenInDirectory(file, entries, screenName, packed);
+}
+
+ScreenFileStatus findScreenInDirectory(std::span<const uint8_t> file,
+                                       std::span<const ScreenFileEntry> entries,
+                                       std::string_view screenName, PackedScreen& packed) {
   const std::string wanted = capitals(screenName);
   const ScreenFileEntry* found = nullptr;
   for (const auto& e : entries)

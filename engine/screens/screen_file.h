@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/dos_files.h"
 #include "platform/screen/text_screen.h"
 
 namespace lp {
@@ -59,6 +60,20 @@ std::string requestedScreenName(std::string_view argument);
 // and returns its packed picture in PACKED.
 ScreenFileStatus findStoredScreen(std::span<const uint8_t> file, std::string_view screenName,
                                   PackedScreen& packed);
+// The same in a directory readScreenDirectory gave for FILE.
+ScreenFileStatus findScreenInDirectory(std::span<const uint8_t> file,
+                                       std::span<const ScreenFileEntry> entries,
+                                       std::string_view screenName, PackedScreen& packed);
+
+// The screen file as last read, with its directory: stored screens are looked
+// up in it, and the file is read again only when its stamp changed on disk.
+struct ScreenFileCache {
+  std::string fileName;  // with ".SCR"; empty: nothing read yet
+  FileStamp stamp;
+  std::vector<uint8_t> bytes;
+  ScreenFileStatus status = ScreenFileStatus::NotScreenFile;
+  std::vector<ScreenFileEntry> entries;
+};
 
 // Decodes the attribute stream (bytes before the split) into the odd bytes of
 // IMAGE and the character stream into the even ones. False when a stream does
@@ -74,9 +89,11 @@ struct StoredScreen {
 };
 std::vector<uint8_t> writeScreenFile(std::span<const StoredScreen> screens);
 
-// The screen file SCREENFILENAME + ".SCR" read and the screen looked up; the
-// failures shown in the message box. Nothing when it failed.
-std::optional<PackedScreen> loadStoredScreen(Platform& p, std::string_view screenFileName,
+// The screen SCREENNAME looked up in the screen file SCREENFILENAME + ".SCR",
+// read into CACHE unless it holds that file unchanged; the failures shown in
+// the message box. Nothing when it failed.
+std::optional<PackedScreen> loadStoredScreen(Platform& p, ScreenFileCache& cache,
+                                             std::string_view screenFileName,
                                              std::string_view screenName);
 
 // "#GT": the stored screen copied onto the physical screen; stopChapter on failure.

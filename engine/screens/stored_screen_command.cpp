@@ -25,9 +25,24 @@ std::string damagedMessage(std::string_view screenFileName) {
   return std::string(screenFileName) + ".SCR is damaged.";
 }
 
+// CACHE holds FILENAME as it is on disk now.
+void refreshScreenFile(Platform& p, ScreenFileCache& cache, const std::string& fileName) {
+  if (cache.fileName == fileName && fileStamp(p.files, fileName) == cache.stamp) return;
+  FileBytes file = readWholeFile(p.files, fileName);
+  if (file.dosError != 0) {
+    cache = ScreenFileCache{};
+    raiseFileError(file.dosError, fileName);
+  }
+  cache.fileName = fileName;
+  cache.stamp = file.stamp;
+  cache.bytes = std::move(file.bytes);
+  cache.status = readScreenDirectory(cache.bytes, cache.entries);
+}
+
 }  // namespace
 
-std::optional<PackedScreen> loadStoredScreen(Platform& p, std::string_view screenFileName,
+std::optional<PackedScreen> loadStoredScreen(Platform& p, ScreenFileCache& cache,
+                                             std::string_view screenFileName,
                                              std::string_view screenName) {
   const std::string wanted = requestedScreenName(screenName);
   const std::string fileName = std::string(screenFileName) + ".SCR";
@@ -36,10 +51,13 @@ std::optional<PackedScreen> loadStoredScreen(Platform& p, std::string_view scree
     showMessage(p, fileName + " was not found.");
     return std::nullopt;
   }
-  FileBytes file = readWholeFile(p.files, fileName);
-  if (file.dosError != 0) raiseFileError(file.dosError, fileName);
+  refreshScreenFile(p, cache, fileName);
   PackedScreen packed;
-  switch (findStoredScreen(file.bytes, wanted, packed)) {
+  const ScreenFileStatus status =
+      cache.status == ScreenFileStatus::Ok
+          ? findScreenInDirectory(cache.bytes, cache.entries, wanted, packed)
+          : cache.status;
+  switch (status) {
     case ScreenFileStatus::Ok:
       return packed;
     case ScreenFileStatus::OldFormat:
@@ -65,7 +83,7 @@ void showStoredScreen(EngineContext& ctx, std::string_view argument) {
     s.stopChapter = true;
     return;
   }
-  const auto packed = loadStoredScreen(ctx.p, s.screenFileName, argument);
+  const auto packed = loadStoredScreen(ctx.p, s.screenFile, s.screenFileName, argument);
   if (!packed) {
     s.stopChapter = true;
     return;

@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/chapter_index.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_scramble.h"
+#include "engine/screens/screen_file.h"
 
 namespace lp {
 
@@ -45,8 +47,9 @@ struct HyperButton {
   std::string text;  // up to kHyperButtonChars
 };
 
-// The chapter file being run: its bytes, read whole when it is opened, and
-// the line reader over them. At most one is open at a time.
+// The chapter file being run: its bytes, read whole when it is opened, the
+// line reader over them and the index of its markers. At most one is open at
+// a time.
 // Not copyable: the line reader points into the bytes.
 struct OpenChapter {
   OpenChapter() = default;
@@ -57,6 +60,7 @@ struct OpenChapter {
 
   std::vector<uint8_t> bytes;
   ChapterLines lines;
+  ChapterIndex index;
   bool loaded = false;  // the bytes of chapterFileName are here
   bool open = false;    // the text reader is open on them
   // Decided once when the file is opened, kept for every restart and Back.
@@ -72,6 +76,7 @@ struct EngineState {
   std::string helpFileName;
   std::string hypertextFileName;
   std::string screenFileName;
+  ScreenFileCache screenFile;  // the screen file's bytes and directory, once read
   bool scrambledChapter = false;
   int16_t pageCount = 0;
   bool chainPending = false;

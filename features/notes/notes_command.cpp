@@ -53,10 +53,25 @@ bool usableName(Platform& p, const std::string& name) {
   return false;
 }
 
+// Where a notes file named without a folder is kept: in the lesson's folder
+// while it can be written; in an installed, read-only lesson, under the
+// learner's state folder, as the resume file is, and read from there first.
+// A name with a folder stays as typed (and a folder that cannot be written
+// stays an error).
+std::string keptName(Platform& p, const std::string& name, bool forWriting) {
+  if (name.find_first_of("\\/:") != std::string::npos) return name;
+  return ownFileName(p.files, name, forWriting);
+}
+
+bool notesFileExists(Platform& p, const std::string& name) {
+  return fileExists(p, keptName(p, name, false));
+}
+
 // The lines of an existing text file; a read that fails is a run-time error.
 std::vector<std::string> readLines(Platform& p, const std::string& name) {
-  const FileBytes file = readWholeFile(p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  const std::string kept = keptName(p, name, false);
+  const FileBytes file = readWholeFile(p.files, kept);
+  if (file.dosError != 0) raiseFileError(file.dosError, kept);
   std::vector<std::string> lines;
   std::string line;
   bool open = false;
@@ -81,10 +96,17 @@ std::vector<std::string> readLines(Platform& p, const std::string& name) {
 // Appends LINES to the file, each with CR LF, all or nothing; a full disk or
 // a folder that cannot be written is a run-time error.
 void appendLines(Platform& p, const std::string& name, const std::vector<std::string>& lines) {
+  const std::string kept = keptName(p, name, true);
   std::string text;
+  // The first write kept elsewhere continues the file the lesson brought.
+  if (kept != name && !fileExists(p, kept) && fileExists(p, name)) {
+    const FileBytes brought = readWholeFile(p.files, name);
+    if (brought.dosError != 0) raiseFileError(brought.dosError, name);
+    text.assign(brought.bytes.begin(), brought.bytes.end());
+  }
   for (const std::string& line : lines) text += line + "\r\n";
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  if (const int error = appendToFile(p.files, name, bytes); error != 0) raiseRunTimeError(error);
+  if (const int error = appendToFile(p.files, kept, bytes); error != 0) raiseFileError(error, kept);
 }
 
 std::string trimmed(std::string line) {
@@ -214,7 +236,7 @@ void typeLines(EngineContext& ctx) {
 // The rest of the line names an existing file that passes the checks.
 bool existingFile(EngineContext& ctx, std::string& name) {
   name = ctx.state.currentLine;
-  return !name.empty() && usableName(ctx.p, name) && fileExists(ctx.p, name);
+  return !name.empty() && usableName(ctx.p, name) && notesFileExists(ctx.p, name);
 }
 
 void showFile(EngineContext& ctx) {
@@ -240,7 +262,7 @@ void copyFile(EngineContext& ctx) {
   const std::string destination = rest;
   if (source.empty() || destination.empty()) return;
   if (!usableName(ctx.p, source) || !usableName(ctx.p, destination)) return;
-  if (!fileExists(ctx.p, source)) return;
+  if (!notesFileExists(ctx.p, source)) return;
   appendLines(ctx.p, destination, readLines(ctx.p, source));
 }
 
@@ -260,9 +282,10 @@ void printFile(EngineContext& ctx) {
 
 void deleteFile(EngineContext& ctx) {
   const std::string& name = ctx.state.currentLine;
-  if (name.empty() || !isUsableFileName(ctx.p, name) || !fileExists(ctx.p, name)) return;
+  if (name.empty() || !isUsableFileName(ctx.p, name) || !notesFileExists(ctx.p, name)) return;
   // Only a file: a directory or device of that name stays.
-  if (isRegularFile(ctx.p.files, name)) removeFile(ctx.p.files, name);
+  const std::string kept = keptName(ctx.p, name, false);
+  if (isRegularFile(ctx.p.files, kept)) removeFile(ctx.p.files, kept);
 }
 
 void ejectPage(EngineContext& ctx) {
@@ -295,7 +318,7 @@ void runNotesCommand(EngineContext& ctx) {
     case 'E':
       return ejectPage(ctx);
     default:
-      // The original ended the program on a letter it did not know.
+      // A letter no sub-command answers to ends the program quietly, with exit code 0.
       endProgram(ctx);
       throw Termination{Termination::Kind::Exit, 0};
   }

@@ -127,7 +127,7 @@ void loadStoredScreenIntoSlot(EngineContext& ctx, int n) {
     return;
   }
   // The whole rest of the line is the name, commas included.
-  const auto packed = loadStoredScreen(ctx.p, s.screenFileName, "," + s.currentLine);
+  const auto packed = loadStoredScreen(ctx.p, s.screenFile, s.screenFileName, "," + s.currentLine);
   ScreenImage image{};
   if (packed && !decodeScreenImage(packed->bytes, packed->split, image)) {
     showMessage(ctx.p, s.screenFileName + ".SCR is damaged.");
@@ -148,8 +148,9 @@ void loadScreenFileIntoSlot(EngineContext& ctx, int n) {
     return;
   }
   FileBytes file = readWholeFile(ctx.p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
-  if (file.bytes.size() < static_cast<size_t>(kScreenBytes)) raiseRunTimeError(kReadError);
+  if (file.dosError != 0) raiseFileError(file.dosError, name);
+  if (file.bytes.size() < static_cast<size_t>(kScreenBytes))
+    raiseFileError(kReadError, name, readPastEnd(file.bytes.size()));
   if (TextScreen* slot = enterVirtualMode(ctx, n)) {
     std::copy_n(file.bytes.begin(), kScreenBytes, slot->bytes.begin());
   }

@@ -232,6 +232,23 @@ bool dosFileExists(const DosFiles& files, std::string_view dosName) {
   return resolveExisting(files, dosName).has_value();
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat& info) {
+  return FileStamp{static_cast<uint64_t>(info.st_size),
+                   static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                   static_cast<uint64_t>(info.st_ino)};
+}
+
+}  // namespace
+
+std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName) {
+  const std::optional<fs::path> path = resolveExisting(files, dosName);
+  struct stat info {};
+  if (!path || ::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return stampOf(info);
+}
+
 bool dosIsDirectory(const DosFiles& files, std::string_view dosName) {
   const std::optional<fs::path> path = resolveExisting(files, dosName);
   return path && isDirectory(*path);
@@ -257,8 +274,10 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     result.dosError = kAccessDenied;
     return result;
   }
+  result.stamp = stampOf(info);
   // Checked before reading, and again as it is read, for a file that grows meanwhile.
   bool tooLarge = static_cast<uint64_t>(info.st_size) > kLargestLessonFileBytes;
+  if (!tooLarge) result.bytes.reserve(static_cast<size_t>(info.st_size));
   uint8_t buffer[65536];
   while (!tooLarge) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

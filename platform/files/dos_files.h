@@ -53,13 +53,24 @@ bool dosIsDirectory(const DosFiles& files, std::string_view dosName);
 inline constexpr uint64_t kLargestLessonFileBytes = uint64_t{64} << 20;
 
 // DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
+// What tells one version of a file from the next: rewriting it in place
+// changes its size or modification time, replacing it changes the inode.
+struct FileStamp {
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 struct FileBytes {
   std::vector<uint8_t> bytes;
   int dosError = 0;
+  FileStamp stamp;  // of the file as it was read
 };
 // A file larger than kLargestLessonFileBytes ends the program: the message
 // names the file, and the error screen shows error 8 (not enough memory).
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
+// The stamp of an existing regular file, or nothing.
+std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName);
 
 // Writes the whole file in place; returns the DOS error code (0 on success).
 // Only a regular file or a new one is written (platform/files/safe_write.h).

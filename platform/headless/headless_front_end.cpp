@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "platform/headless/input_script.h"
 #include "platform/headless/snapshot.h"
 #include "platform/key_codes.h"
+#include "platform/render/png_file.h"
+#include "platform/render/screen_image.h"
 #include "platform/termination.h"
 
 namespace lp {
@@ -37,10 +40,11 @@ std::optional<std::string> readTextFile(const std::string& path) {
 
 class HeadlessFrontEnd final : public FrontEnd {
  public:
-  HeadlessFrontEnd(std::vector<ScriptStep> steps, std::FILE* dump, bool virtualClock, bool mouse,
-                   Trace& trace)
+  HeadlessFrontEnd(std::vector<ScriptStep> steps, std::FILE* dump,
+                   std::optional<std::string> pngDir, bool virtualClock, bool mouse, Trace& trace)
       : steps_(std::move(steps)),
         dump_(dump),
+        pngDir_(std::move(pngDir)),
         virtualClock_(virtualClock),
         mouse_(mouse),
         trace_(trace),
@@ -202,10 +206,21 @@ class HeadlessFrontEnd final : public FrontEnd {
   }
 
   void writeSnapshot() {
+    if (pngDir_) writePicture();
     if (dump_ == nullptr) return;
     const std::string text = formatSnapshot(screen_, cursor_);
     std::fwrite(text.data(), 1, text.size(), dump_);
     std::fflush(dump_);
+  }
+
+  // DIR/0001.png, 0002.png, ...: the snapshot as the screen shows it, blinking
+  // text and the cursor in their visible phase.
+  void writePicture() {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.png", ++pictures_);
+    const std::string path = (std::filesystem::path(*pngDir_) / name).string();
+    if (!writePng(path, {kImageWidth, kImageHeight, renderScreen(screen_, cursor_)}))
+      std::fprintf(stderr, "cannot write the picture %s\n", path.c_str());
   }
 
   [[noreturn]] void endOfInput() {
@@ -219,6 +234,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::deque<InputEvent> pending_;
   std::optional<int64_t> waitEndMs_;
   std::FILE* dump_;
+  std::optional<std::string> pngDir_;
+  int pictures_ = 0;
   bool virtualClock_;
   bool mouse_;
   Trace& trace_;
@@ -263,8 +280,17 @@ std::unique_ptr<FrontEnd> makeHeadlessFrontEnd(const PlatformOptions& options, T
       return nullptr;
     }
   }
-  return std::make_unique<HeadlessFrontEnd>(std::move(*steps), dump, options.virtualClock(),
-                                            !options.noMouse, trace);
+  if (options.pngDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*options.pngDir, ec);
+    if (!std::filesystem::is_directory(*options.pngDir, ec)) {
+      if (dump != nullptr) std::fclose(dump);
+      error = "cannot make the picture folder " + *options.pngDir;
+      return nullptr;
+    }
+  }
+  return std::make_unique<HeadlessFrontEnd>(std::move(*steps), dump, options.pngDir,
+                                            options.virtualClock(), !options.noMouse, trace);
 }
 
 }  // namespace lp

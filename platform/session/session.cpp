@@ -5,6 +5,7 @@
 #include "platform/audio/host/host_audio_output.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "platform/window/window_front_end.h"
 
 namespace lp {
 
@@ -18,8 +19,13 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
     error = "cannot open the trace file " + *o.traceFile;
     return nullptr;
   }
-  session->frontEnd = o.headless ? makeHeadlessFrontEnd(o, session->trace, error)
-                                 : makeTerminalFrontEnd(o, session->trace, error);
+  if (o.headless) {
+    session->frontEnd = makeHeadlessFrontEnd(o, session->trace, error);
+  } else if (o.window) {
+    session->frontEnd = makeWindowFrontEnd(o, session->trace, error);
+  } else {
+    session->frontEnd = makeTerminalFrontEnd(o, session->trace, error);
+  }
   if (!session->frontEnd) return nullptr;
 
   session->platform = std::make_unique<Platform>(*session->frontEnd, session->trace);

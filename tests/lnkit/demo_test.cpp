@@ -1,6 +1,7 @@
 // The demo tutorial, built from its text sources by the build's rule, plays
 // headless: the first chapter's pages and their bar, the chapter menu it loads,
-// and the chapter on pages, lines and the side tool bar.
+// the chapter on pages, lines and the side tool bar, and the notes chapter
+// reached from the file-name prompt's picker.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -109,7 +110,7 @@ TEST(DemoTutorial, MenuLeadsToEachChapterAndBackToItself) {
       {"F3", ""},
       {"F4", "Include settings"},
       {"F5", ""},
-      {"F6", "Other programs"},
+      {"F6", "Notes in a text file"},
       {"F7", ""},
       {"F8", "Boxes"},
       {"F9", "Questions, quizzes and tests"},
@@ -327,6 +328,55 @@ TEST(DemoTutorial, DrawingChapterShowsEachPicture) {
   EXPECT_TRUE(rowHas(result.snapshots[7], 9, "Tools"));
   // The chapter's end leads back to the menu.
   EXPECT_TRUE(rowHas(result.snapshots[8], 9, "Choose a chapter"));
+}
+
+TEST(DemoTutorial, StartedWithoutANameItTakesNotesShowsCopiesAndPrintsThem) {
+  test::TempDir dir;
+  buildDemo(dir);
+  dir.write("NOTES.TXT", "an old note\r\n");
+  // The prompt, the picker over DEMO.CNF, the first chapter, the menu's
+  // notes entry; a line with letters typed as UTF-8 and with an accent key,
+  // three lines moved through with Down and Up; the notes shown; on to the
+  // next chapter.
+  const auto result = test::runProgram(
+      test::Program::Lessonplay, dir, {},
+      "snap Enter snap End Enter \"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" F6 "
+      "\"Caf\u00e9 cr\" F3 \"e\" \"me\" snap Enter \"\u00fcber\" Down Down \"na\u00efve\" Up "
+      "\"fin\" F10 snap Space snap",
+      {"--printer", dir.path("printed.txt")});
+  ASSERT_EQ(result.snapshots.size(), 6u) << "exit " << result.exitCode;
+  EXPECT_TRUE(rowHas(result.snapshots[0], 15, "Enter name of CONFIGURATION file."));
+  EXPECT_TRUE(rowHas(result.snapshots[1], 10, "DEMO.CNF"));
+  const auto& typing = result.snapshots[2];
+  EXPECT_TRUE(rowHas(typing, 2, "Notes in a text file"));
+  EXPECT_EQ(typing.text(5, 10, 11), "Caf\x82 cr\x8Ame ");
+  EXPECT_TRUE(typing.cursorOn);
+  EXPECT_EQ(typing.cursorCol, 15);
+  // The block's three lines from row 15, the middle one typed after Up.
+  const auto& typed = result.snapshots[3];
+  EXPECT_EQ(typed.text(5, 15, 4), std::string("\x81") + "ber");
+  EXPECT_EQ(typed.text(5, 16, 4), "fin ");
+  EXPECT_EQ(typed.text(5, 17, 5), "na\x8Bve");
+
+  const std::string notes =
+      "Notes from the tour of the lesson player\r\nCaf\x82 cr\x8Ame\r\n\x81"
+      "ber\r\nfin\r\nna\x8Bve\r\n";
+  // The chapter starts the notes afresh; the copy holds the same lines.
+  EXPECT_EQ(dir.read("NOTES.TXT"), notes);
+  EXPECT_EQ(dir.read("COPY.TXT"), notes);
+  const auto& shown = result.snapshots[4];
+  EXPECT_TRUE(rowHas(shown, 2, "Your notes"));
+  EXPECT_EQ(shown.text(5, 4, 40), "Notes from the tour of the lesson player");
+  EXPECT_EQ(shown.text(5, 5, 10), "Caf\x82 cr\x8Ame");
+  EXPECT_EQ(shown.text(5, 8, 5), "na\x8Bve");
+  // Printed five spaces in, as the cursor stood in column 5.
+  std::string printed;
+  for (size_t start = 0, end; (end = notes.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    printed += "     " + notes.substr(start, end + 2 - start);
+  }
+  EXPECT_EQ(dir.read("printed.txt"), printed);
+  EXPECT_FALSE(result.traceHas("message"));
 }
 
 }  // namespace

@@ -279,6 +279,31 @@ TEST_F(LnkitProgram, StandardStreamsAndWhatIsNoFile) {
   EXPECT_NE(read("out.txt").find("usage: lnkit build SOURCE OUT"), std::string::npos);
 }
 
+// The usage and every "help COMMAND" and "help FORMAT" text fit an 80-column
+// terminal; help that cannot be written (a full disk) is a failure.
+TEST_F(LnkitProgram, HelpFitsEightyColumnsAndFailsOnAFullDisk) {
+  std::vector<std::string> topics = {"--help", "help"};
+  for (const char* command : {"dump", "build", "scramble", "descramble", "shot", "help"})
+    topics.push_back(std::string("help ") + command);
+  for (const auto& format : lp::lessonFormats())
+    topics.push_back("help " + std::string(format.name));
+  for (const std::string& topic : topics) {
+    ASSERT_EQ(run(topic), 0) << topic << ": " << read("err.txt");
+    const std::string out = read("out.txt");
+    EXPECT_FALSE(out.empty()) << topic;
+    for (size_t start = 0; start < out.size();) {
+      const size_t end = out.find('\n', start);
+      EXPECT_LE(end - start, 79u) << topic << ": " << out.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+  for (const char* args : {"--help", "--version", "help build"}) {
+    const std::string full = std::string(LP_LNKIT_BIN) + " " + args + " 2>/dev/null >/dev/full";
+    const int status = std::system(full.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
+  }
+}
+
 TEST_F(LnkitProgram, OffsetsOfOtherToolsAreFoundOrGiven) {
   const std::string script =
       "#T,Another tool\r\nThis chapter was scrambled with offsets that are not ours,\r\n"

@@ -28,6 +28,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libncursesw6 libsdl2 libsndfile1 libc6; do
   [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib: [$depends]"
 done
+# Every line of the long description as apt wraps it (two spaces would show it verbatim).
+dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  ' &&
+  fail "the description has lines shown verbatim: $(dpkg-deb -f "$deb" Description)"
 for file in bin/lessonplay bin/quizplay bin/lnkit share/man/man1/lessonplay.1.gz \
   share/man/man1/quizplay.1.gz share/man/man1/lnkit.1.gz \
   share/bash-completion/completions/lessonplay share/lessonplay/demo/DEMO.CNF; do

@@ -249,6 +249,7 @@ int appendToAFullDisk(Lesson& lesson) {
   const RunResult r = lesson.run("Enter");
   if (!traceHasLine(r, "error 101")) return 11;
   if (r.exitCode != 1) return 12;
+  if (r.errors != "lessonplay: DISK\\NOTES.TXT: cannot be written (disk full?)\n") return 15;
   const std::string kept = lesson.dir.read("DISK/NOTES.TXT");
   if (!kept.starts_with("kept\r\n") || (kept.size() - 6) % 102 != 0) return 13;
   if (kept.size() >= 6 + 60 * 102) return 14;
@@ -263,6 +264,7 @@ int appendToAReadOnlyDisk(Lesson& lesson) {
   const RunResult r = lesson.run("Enter");
   if (!traceHasLine(r, "error 5")) return 11;
   if (r.exitCode != 1) return 12;
+  if (r.errors != "lessonplay: DISK\\NOTES.TXT: access denied\n") return 15;
   if (lesson.dir.read("DISK/NOTES.TXT") != "kept\r\n") return 13;
   return 0;
 }
@@ -281,7 +283,7 @@ TEST(LessonplayNotes, AFullOrReadOnlyDiskIsARunTimeErrorAndTheNotesFileKeepsWhat
     const int result = inChild(body);
     if (result == 77) GTEST_SKIP() << "no small file system can be mounted here";
     EXPECT_EQ(result, 0) << "11: no run-time error, 12: exit code, 13: the file changed, "
-                            "14: the disk never filled";
+                            "14: the disk never filled, 15: the line on standard error";
   }
 }
 

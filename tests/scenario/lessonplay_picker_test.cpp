@@ -159,6 +159,20 @@ TEST(LessonplayPicker, F1ShowsTheHelpPanel) {
   EXPECT_EQ(listRow(r.snapshots[1], 0).substr(0, 9), "alpha.cnf");
 }
 
+TEST(LessonplayPicker, TheStartUpPickerStaysInItsFolder) {
+  ThreeLessons lesson;
+  const RunResult r = lesson.run("Enter snap Alt-C snap Alt-B snap Esc", {});
+  ASSERT_EQ(r.snapshots.size(), 3u);
+  for (const Snapshot& s : r.snapshots) {
+    std::string all;
+    for (int row = 1; row <= 25; ++row) all += s.row(row) + "\n";
+    EXPECT_EQ(all.find("Directory of Files"), std::string::npos) << all;
+    EXPECT_EQ(listRow(s, 0).substr(0, 9), "alpha.cnf");
+    EXPECT_EQ(listRow(s, 4), "");
+  }
+  EXPECT_EQ(r.exitCode, 0);
+}
+
 TEST(LessonplayPicker, AFolderWithoutLessonsAsksForAName) {
   Lesson lesson;
   lesson.dir.write("READ.ME", "no lessons here");

@@ -12,7 +12,7 @@
 
 #include "apps/lessonplay/lessonplay_main.h"
 #include "apps/quizplay/quizplay_main.h"
-#include "platform/text/cp437.h"
+#include "platform/headless/snapshot.h"
 
 namespace lp::test {
 
@@ -36,62 +36,6 @@ class CurrentDirectory {
  private:
   fs::path saved_;
 };
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;  // the dump writes upper case only
-}
-
-// One screen line of 80 characters back into code page 437 codes.
-bool parseScreenLine(std::string_view line, uint8_t* codes) {
-  size_t pos = 0;
-  for (int col = 0; col < kScreenCols; ++col) {
-    if (pos >= line.size()) return false;
-    const char32_t ch = decodeUtf8(line, pos);
-    if (ch == U'\u2400') {
-      codes[col] = 0;
-      continue;
-    }
-    std::optional<uint8_t> code = unicodeToCp437(ch);
-    if (!code) return false;
-    codes[col] = *code;
-  }
-  return pos == line.size();
-}
-
-bool parseAttributeLine(std::string_view line, uint8_t* attrs) {
-  if (line.size() != 2 * kScreenCols) return false;
-  for (int col = 0; col < kScreenCols; ++col) {
-    const int hi = hexDigit(line[static_cast<size_t>(2 * col)]);
-    const int lo = hexDigit(line[static_cast<size_t>(2 * col + 1)]);
-    if (hi < 0 || lo < 0) return false;
-    attrs[col] = static_cast<uint8_t>(hi * 16 + lo);
-  }
-  return true;
-}
-
-bool parseCursorLine(std::string_view line, Snapshot& snap) {
-  std::istringstream in{std::string(line)};
-  std::string word, state, rest;
-  if (!(in >> word >> snap.cursorCol >> snap.cursorRow >> state) || word != "cursor") return false;
-  if (in >> rest) return false;
-  if (state != "on" && state != "off") return false;
-  snap.cursorOn = state == "on";
-  return true;
-}
 
 std::vector<std::string> readLines(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -165,42 +109,20 @@ std::string Snapshot::text(int col, int row, int len) const {
 }
 
 std::vector<Snapshot> parseSnapshots(std::string_view dump, std::string* error) {
+  std::string why;
   std::vector<Snapshot> snapshots;
-  const std::vector<std::string_view> lines = splitLines(dump);
-  auto fail = [&](size_t lineIndex, std::string_view what) {
-    if (error != nullptr) {
-      *error = "dump line " + std::to_string(lineIndex + 1) + ": " + std::string(what);
-    }
-    return snapshots;
-  };
-  size_t i = 0;
-  while (i < lines.size()) {
+  for (const ScreenSnapshot& shot : lp::parseSnapshots(dump, &why)) {
     Snapshot snap;
-    if (lines[i] != "screen") return fail(i, "\"screen\" expected");
-    ++i;
-    for (int r = 0; r < kScreenRows; ++r, ++i) {
-      if (i >= lines.size() ||
-          !parseScreenLine(lines[i], &snap.chars[static_cast<size_t>(r * kScreenCols)])) {
-        return fail(i, "a screen line of 80 characters expected");
-      }
+    for (int i = 0; i < kScreenCells; ++i) {
+      snap.chars[static_cast<size_t>(i)] = shot.screen.bytes[static_cast<size_t>(2 * i)];
+      snap.attrs[static_cast<size_t>(i)] = shot.screen.bytes[static_cast<size_t>(2 * i + 1)];
     }
-    if (i >= lines.size() || lines[i] != "attributes") return fail(i, "\"attributes\" expected");
-    ++i;
-    for (int r = 0; r < kScreenRows; ++r, ++i) {
-      if (i >= lines.size() ||
-          !parseAttributeLine(lines[i], &snap.attrs[static_cast<size_t>(r * kScreenCols)])) {
-        return fail(i, "an attribute line of 160 upper-case hex digits expected");
-      }
-    }
-    if (i >= lines.size() || !parseCursorLine(lines[i], snap)) {
-      return fail(i, "\"cursor COL ROW on|off\" expected");
-    }
-    ++i;
-    if (i >= lines.size() || lines[i] != "end") return fail(i, "\"end\" expected");
-    ++i;
+    snap.cursorCol = shot.cursor.col;
+    snap.cursorRow = shot.cursor.row;
+    snap.cursorOn = shot.cursor.visible;
     snapshots.push_back(snap);
   }
-  if (error != nullptr) error->clear();
+  if (error != nullptr) *error = why.empty() ? "" : "dump " + why;
   return snapshots;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a script sees of the players: the exit code and the one line on
-# standard error of a start that failed, in a real terminal (tmux: the line
-# comes after the terminal is given back) and headless; options after the
-# file name; -h; --help and --version on a full disk or with extra arguments.
+# standard error of each kind of start that failed and of a break, in a real
+# terminal (tmux: the line comes after the terminal is given back) and
+# headless; options after the file name; -h; --help and --version on a full
+# disk or with extra arguments.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
 
@@ -29,8 +30,6 @@ run "$lessonplay" --keys Enter -- TUT.CNF
 expect 0 "" "a lesson played to its end"
 run "$quizplay" TUT.CNF --headless --keys Enter
 expect 1 "quizplay: TUT.CNF: a lesson configuration: lessonplay plays it" "quizplay given a lesson"
-run "$lessonplay" -h
-[[ "$rc" == 0 && "$out" == "Usage: lessonplay "* ]] || fail "-h: exit $rc, [$out]"
 for program in "$lessonplay" "$quizplay"; do
   for option in --help --version; do
     run "$program" "$option"
@@ -46,15 +45,73 @@ for program in "$lessonplay" "$quizplay"; do
   done
 done
 
-# In a terminal: the message box, then the line on the shell's screen.
-startProgramInTerminal 80 25 "$lessonplay" nosuch.CNF
-waitForText "nosuch.CNF was not found."
+# Files that cannot be played: a configuration of another kind, a question
+# file, a folder, a configuration cut short, a lesson whose chapter lies
+# beside its configuration in another folder.
+printf 'tals of a question file, as long as a configuration or longer\r\n' >"$work/QUIZ.CNF"
+cp "$work/QUIZ.CNF" "$work/DEMO.QIZ"
+head -c 20 "$work/TUT.CNF" >"$work/SHORT.CNF"
+mkdir "$work/lessons"
+{
+  printf '\x0f\x01\x0e\x04'
+  printf '\x06BESIDE\0\0'
+  printf '\0\0\0\0\0\0\0\0\0%.0s' 1 2 3
+  printf '\x05'
+} >"$work/lessons/SUB.CNF"
+printf '#D0\r\n' >"$work/lessons/BESIDE.chp"
+
+# One failure per row: the program, its argument, the exit code and the line
+# on standard error; and in a terminal, what the screen shows before a key
+# (Enter) ends it.
+failures=(
+  "lessonplay|nosuch.CNF|1|lessonplay: nosuch.CNF: not found|nosuch.CNF was not found."
+  "lessonplay|QUIZ.CNF|1|lessonplay: QUIZ.CNF: not a lesson configuration|is not a lesson configuration"
+  "lessonplay|DEMO.QIZ|1|lessonplay: DEMO.QIZ: a question file: quizplay plays it|quizplay plays it"
+  "lessonplay|lessons|1|lessonplay: lessons: a folder, not a lesson configuration|is a folder"
+  "lessonplay|SHORT.CNF|1|lessonplay: SHORT.CNF: damaged at byte 20 (read past the end)|Error: 100"
+  "lessonplay|lessons/SUB.CNF|1|lessonplay: BESIDE: not found here, but beside the configuration: /S plays the lesson from its own folder|/S plays the lesson"
+  "quizplay|TUT.CNF|1|quizplay: TUT.CNF: a lesson configuration: lessonplay plays it|lessonplay plays it"
+  "quizplay|nosuch.qiz|1|quizplay: nosuch.qiz: not found|cannot find the file nosuch.qiz"
+)
+binary() { [[ "$1" == lessonplay ]] && echo "$lessonplay" || echo "$quizplay"; }
+
+# Headless, the options before and after the file name.
+for row in "${failures[@]}"; do
+  IFS='|' read -r program file code line _ <<<"$row"
+  run "$(binary "$program")" --headless "$file" --keys "Enter Enter"
+  expect "$code" "$line" "$program $file, headless"
+done
+run "$lessonplay" TUT.CNF --headless --keys Enter
+expect 0 "" "--headless after the file name"
+run "$lessonplay" -h
+[[ "$rc" == 0 && "$out" == "Usage: lessonplay "* ]] || fail "-h: exit $rc, [$out]"
+
+# In a terminal: the screen first, then, once the terminal is given back,
+# the line on the shell's screen and the exit code.
+for row in "${failures[@]}"; do
+  IFS='|' read -r program file code line shown <<<"$row"
+  startProgramInTerminal 80 25 "$(binary "$program")" "$file"
+  waitForText "$shown"
+  tmx send-keys -t "$pane" Enter
+  rc=$(waitForEnd)
+  [[ "$rc" == "$code" ]] || fail "in a terminal $program $file ended with $rc"
+  checkRestored
+  [[ $(cat "$work/stderr.txt") == "$line" ]] ||
+    fail "standard error of $program $file in the terminal: [$(cat "$work/stderr.txt")]"
+  stopTerminal
+done
+
+# A break in a terminal: the break screen, then exit code 255 and its line.
+startProgramInTerminal 80 25 "$lessonplay" TUT.CNF --no-mouse
+waitForText "Terminal check"
+tmx send-keys -t "$pane" C-c
+waitForText "BREAK KEY PRESSED"
 tmx send-keys -t "$pane" Enter
 rc=$(waitForEnd)
-[[ "$rc" == 1 ]] || fail "in a terminal a missing configuration ended with $rc"
+[[ "$rc" == 255 ]] || fail "a break in a terminal ended with $rc"
 checkRestored
-[[ $(cat "$work/stderr.txt") == "lessonplay: nosuch.CNF: not found" ]] ||
-  fail "standard error in the terminal: [$(cat "$work/stderr.txt")]"
+[[ $(cat "$work/stderr.txt") == "lessonplay: stopped by a break (Ctrl-C or Ctrl-Break)" ]] ||
+  fail "standard error of a break in the terminal: [$(cat "$work/stderr.txt")]"
 stopTerminal
 
 echo "PASS: exit codes and standard-error lines headless and in a terminal, options anywhere"

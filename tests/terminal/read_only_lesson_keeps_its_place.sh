@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A lesson in a folder that cannot be written (an installed lesson): the
-# resume file goes to a folder for the lesson under $XDG_STATE_HOME/lessonplay,
-# and the next run, reading it from there, resumes at the kept place. As root
+# resume file and a notes file named without a folder go to a folder for the
+# lesson under $XDG_STATE_HOME/lessonplay, and the next run, reading them from
+# there, resumes at the kept place and adds to the kept notes. As root
 # (who may write anywhere) the runs are made as the user nobody.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
@@ -23,7 +24,8 @@ mkdir "$lesson" "$work/state"
   printf '\0\0\0\0\0\0\0\0\0%.0s' 1 2 3
   printf '\x05'
 } >"$lesson/TUT.CNF"
-printf '#JS,MARKERS.RES,resume\r\nFIRST\r\n@Pstep2\r\nSTEP2\r\n#JX\r\n#D0\r\n#X\r\n@Jresume\r\nRESUMED\r\n#D0\r\n#JP\r\n' \
+printf 'shipped\r\n' >"$lesson/NOTES.TXT"
+printf '#QR,A,NOTES.TXT,note\r\n#JS,MARKERS.RES,resume\r\nFIRST\r\n@Pstep2\r\nSTEP2\r\n#JX\r\n#D0\r\n#X\r\n@Jresume\r\nRESUMED\r\n#QR,S,NOTES.TXT\r\n#D0\r\n#JP\r\n' \
   >"$lesson/START.chp"
 chmod 555 "$lesson"
 
@@ -48,8 +50,13 @@ kept="$work/state/lessonplay/${key//\//-}/MARKERS.RES"
 [[ -f "$kept" ]] || fail "no resume file in the state folder: $(find "$work/state")"
 [[ $(cat "$kept") == $'step2\r' ]] || fail "the resume file holds [$(cat "$kept")]"
 [[ ! -e "$lesson/MARKERS.RES" ]] || fail "the resume file was written into the lesson"
+notes="$(dirname "$kept")/NOTES.TXT"
+[[ $(cat "$notes") == $'shipped\r\nnote\r' ]] || fail "the kept notes hold [$(cat "$notes")]"
 
 rm -f "$work/state/dump.txt" "$work/state/trace.txt"
 play "Enter"
 grep -q "RESUMED" "$work/state/dump.txt" || fail "the second run did not resume"
-echo "PASS: a read-only lesson keeps its place in the state folder across two runs"
+[[ $(cat "$notes") == $'shipped\r\nnote\r\nnote\r' ]] || fail "the notes after two runs [$(cat "$notes")]"
+grep -c "^note" "$work/state/dump.txt" | grep -q 2 || fail "the kept notes were not shown: $(cat "$work/state/dump.txt")"
+[[ $(cat "$lesson/NOTES.TXT") == $'shipped\r' ]] || fail "the lesson's own notes file changed"
+echo "PASS: a read-only lesson keeps its place and its notes in the state folder across two runs"

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/scramble_recovery.h"
+#include "platform/headless/snapshot.h"
 #include "platform/options.h"
+#include "platform/render/png_file.h"
+#include "platform/render/screen_image.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/kit_files.h"
 #include "tools/lnkit/lesson_formats.h"
@@ -134,6 +137,34 @@ int descramble(const Args& a) {
   return lp::writeKitOutput(a[1], bytes, error) ? 0 : fail(error);
 }
 
+// Pictures of a snapshot file's screens: OUT itself for one screen, OUT with
+// -0001, -0002, ... before its extension for several.
+int shot(const Args& a) {
+  std::string error;
+  const auto source = lp::readKitInput(a[0], error);
+  if (!source) return fail(error);
+  const std::string_view text(reinterpret_cast<const char*>(source->data()), source->size());
+  const std::vector<lp::ScreenSnapshot> shots = lp::parseSnapshots(text, &error);
+  if (!error.empty()) return fail(a[0] + ": " + error);
+  if (shots.empty()) return fail(a[0] + ": no screen in the file");
+  const std::string& out = a[1];
+  const size_t dot = out.rfind('.');
+  const size_t slash = out.rfind('/');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    std::string path = out;
+    if (shots.size() > 1) {
+      char number[32];
+      std::snprintf(number, sizeof number, "-%04zu", i + 1);
+      path = hasExtension ? out.substr(0, dot) + number + out.substr(dot) : out + number;
+    }
+    const lp::RgbaImage image{lp::kImageWidth, lp::kImageHeight,
+                              lp::renderScreen(shots[i].screen, shots[i].cursor)};
+    if (!lp::writePng(path, image)) return fail("cannot write " + path);
+  }
+  return 0;
+}
+
 int help(const Args& a);
 
 struct KitCommand {
@@ -169,6 +200,11 @@ constexpr KitCommand kCommands[] = {
      "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
      "gives them. \"-\" stands for standard input or output.\n",
      2, 4, descramble},
+    {"shot", "SNAPSHOT.txt OUT.png", "pictures of the screens of a snapshot file",
+     "SNAPSHOT.txt is a dump file of a headless run (--dump); each screen in it is\n"
+     "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"
+     "OUT-0001.png, OUT-0002.png, ...). \"-\" as SNAPSHOT.txt reads standard input.\n",
+     2, 2, shot},
     {"help", "[COMMAND|FORMAT]", "this text, or more about one command or text form",
      "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
      "kind of file (the kinds are listed by lnkit --help).\n",
@@ -181,19 +217,25 @@ const KitCommand* findKitCommand(std::string_view name) {
   return nullptr;
 }
 
+// One line of the usage: the call, and its summary in a column of its own
+// (below a call too long for it), every line within 80 columns.
+void printUsageLine(const std::string& call, std::string_view summary) {
+  constexpr int kCallWidth = 27;
+  if (call.size() > kCallWidth)
+    std::printf("  %s\n%*s", call.c_str(), kCallWidth + 3, "");
+  else
+    std::printf("  %-*s ", kCallWidth, call.c_str());
+  std::printf("%.*s\n", static_cast<int>(summary.size()), summary.data());
+}
+
 void printUsage() {
   std::cout << "usage:\n";
-  for (const KitCommand& c : kCommands) {
-    const std::string call = "lnkit " + std::string(c.name) + " " + std::string(c.arguments);
-    if (call.size() > 31)
-      std::printf("  %s\n%34s", call.c_str(), "");
-    else
-      std::printf("  %-31s ", call.c_str());
-    std::printf("%.*s\n", static_cast<int>(c.summary.size()), c.summary.data());
-  }
-  std::cout << "  lnkit --help                    this text\n"
-               "  lnkit --version                 the version of lnkit\n"
-               "\n"
+  std::cout.flush();
+  for (const KitCommand& c : kCommands)
+    printUsageLine("lnkit " + std::string(c.name) + " " + std::string(c.arguments), c.summary);
+  printUsageLine("lnkit --help", "this text");
+  printUsageLine("lnkit --version", "the version of lnkit");
+  std::cout << "\n"
                "\"-\" as a file name stands for standard input or standard output.\n"
                "Text is kept as code page 437 bytes.\n"
                "\n"

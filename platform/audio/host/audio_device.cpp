@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <span>
+#include <vector>
 
 namespace lp {
 
@@ -16,9 +18,10 @@ constexpr uint16_t kBlockSamples = 512;
 
 // The sound libraries below SDL report a missing card on stderr, which is
 // the terminal the player draws on: quiet while the device is looked for.
+// Descriptor 2 is the process's: one opening at a time points it elsewhere.
 class QuietStderr {
  public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+  QuietStderr() : lock_(mutex()), saved_(dup(STDERR_FILENO)) {
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) {
       dup2(null, STDERR_FILENO);
@@ -34,6 +37,11 @@ class QuietStderr {
   QuietStderr& operator=(const QuietStderr&) = delete;
 
  private:
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  std::lock_guard<std::mutex> lock_;
   int saved_;
 };
 
@@ -66,6 +74,15 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
 AudioDevice::~AudioDevice() {
   if (id_ != 0) SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::keepUntilExit(std::unique_ptr<AudioDevice> device) {
+  static std::mutex keptMutex;
+  // Never freed, so no destructor at the process's end closes them.
+  static auto* kept = new std::vector<std::unique_ptr<AudioDevice>>();
+  SDL_PauseAudioDevice(device->id_, 1);
+  std::lock_guard lock(keptMutex);
+  kept->push_back(std::move(device));
 }
 
 void AudioDevice::change(const std::function<void(SoundGenerator&)>& edit) {

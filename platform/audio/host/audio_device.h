@@ -15,6 +15,9 @@ class AudioDevice {
   // Nothing when no audio output can be opened (a server, CI).
   static std::unique_ptr<AudioDevice> open();
   ~AudioDevice();
+  // Silences DEVICE and leaves it open until the process ends: closing waits
+  // for the library's audio thread, which nothing at the end needs.
+  static void keepUntilExit(std::unique_ptr<AudioDevice> device);
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 

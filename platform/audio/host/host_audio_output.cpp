@@ -1,38 +1,79 @@
 // The device and file sinks behind one audio output. The file is rendered
 // up to each change's time on the program's clock before the change
-// applies, so its durations are the program's exactly.
+// applies, so its durations are the program's exactly. The device opens on a
+// thread of ours, so the first screen never waits for the sound library.
 #include "platform/audio/host/host_audio_output.h"
 
-#include <algorithm>
-#include <vector>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
+#include "platform/audio/clocked_generator.h"
 #include "platform/audio/host/audio_device.h"
 #include "platform/audio/host/recording_decoder.h"
-#include "platform/audio/sound_generator.h"
 #include "platform/audio/wav_file.h"
+#include "platform/standard_error.h"
 
 namespace lp {
 
 namespace {
 
-constexpr int64_t kRenderBlock = 4096;
+// The device being opened, shared with the thread that opens it. Until it is
+// open, changes go to a stand-in on the program's clock, which the device
+// takes over as it stands at the moment it opened.
+struct DeviceOpening {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;   // the device is open, or known to be missing
+  bool abandoned = false;  // the output is gone; a late device stays quiet
+  std::unique_ptr<AudioDevice> device;
+  ClockedGenerator standIn;
+};
+
+void openDevice(const std::shared_ptr<DeviceOpening>& opening,
+                const std::function<int64_t()>& clockMs) {
+  std::unique_ptr<AudioDevice> device = AudioDevice::open();
+  std::lock_guard lock(opening->mutex);
+  if (device && opening->abandoned) {
+    AudioDevice::keepUntilExit(std::move(device));
+  } else if (device) {
+    const SoundGenerator now = opening->standIn.takeAt(clockMs ? clockMs() : 0);
+    device->change([&now](SoundGenerator& g) { g = now; });
+    opening->device = std::move(device);
+  }
+  opening->finished = true;
+  opening->done.notify_all();
+}
 
 class HostAudioOutput final : public AudioOutput {
  public:
-  HostAudioOutput(std::unique_ptr<AudioDevice> device, std::unique_ptr<WavFile> wav, bool soundOff,
+  HostAudioOutput(bool withDevice, std::unique_ptr<WavFile> wav, bool soundOff,
                   std::function<int64_t()> clockMs)
-      : device_(std::move(device)),
-        wav_(std::move(wav)),
-        soundOff_(soundOff),
-        clockMs_(std::move(clockMs)) {}
+      : wav_(std::move(wav)), soundOff_(soundOff), clockMs_(std::move(clockMs)) {
+    if (!withDevice) return;
+    opening_ = std::make_shared<DeviceOpening>();
+    // The opening points descriptor 2 at /dev/null for a while: the player's
+    // own lines keep the real one.
+    keepStandardError();
+    // Detached: a device library slow to answer never holds up the end either.
+    std::thread(openDevice, opening_, clockMs_).detach();
+  }
 
   ~HostAudioOutput() override {
     if (clockMs_) advanceTo(clockMs_());
+    if (!opening_) return;
+    std::lock_guard lock(opening_->mutex);
+    opening_->abandoned = true;
+    // Closing would wait for the library's audio thread; the process's end
+    // takes the device down instead.
+    if (opening_->device) AudioDevice::keepUntilExit(std::move(opening_->device));
   }
   HostAudioOutput(const HostAudioOutput&) = delete;
   HostAudioOutput& operator=(const HostAudioOutput&) = delete;
 
-  bool canPlayRecordings() const override { return !soundOff_ && (device_ || wav_); }
+  // Whether a device listens is known only once it has opened: the first
+  // recording waits for that, a tone never does.
+  bool canPlayRecordings() const override { return !soundOff_ && (wav_ || device() != nullptr); }
 
   void speakerTone(int freqHz, int64_t atMs) override {
     apply(atMs, [freqHz](SoundGenerator& g) { g.speakerTone(freqHz); });
@@ -59,33 +100,36 @@ class HostAudioOutput final : public AudioOutput {
   }
 
   void advanceTo(int64_t atMs) override {
-    if (!wav_) return;
-    const int64_t until = std::max<int64_t>(atMs, 0) * kAudioRateHz / 1000;
-    std::vector<float> block;
-    while (rendered_ < until) {
-      block.resize(static_cast<size_t>(std::min(until - rendered_, kRenderBlock)));
-      wavGenerator_.render(block);
-      wav_->append(block);
-      rendered_ += static_cast<int64_t>(block.size());
-    }
+    if (wav_) wavGenerator_.advanceTo(atMs, [this](std::span<const float> b) { wav_->append(b); });
   }
 
-  AudioDevice* device() { return device_.get(); }
+  // The open device, once the opening has finished; none when it failed.
+  AudioDevice* device() const {
+    if (!opening_) return nullptr;
+    std::unique_lock lock(opening_->mutex);
+    opening_->done.wait(lock, [this] { return opening_->finished; });
+    return opening_->device.get();
+  }
 
  private:
   template <typename Edit>
   void apply(int64_t atMs, const Edit& edit) {
     advanceTo(atMs);
-    if (wav_) edit(wavGenerator_);
-    if (device_) device_->change(edit);
+    if (wav_) wavGenerator_.applyAt(atMs, edit);
+    if (!opening_) return;
+    std::lock_guard lock(opening_->mutex);
+    if (opening_->device) {
+      opening_->device->change(edit);
+    } else if (!opening_->finished) {
+      opening_->standIn.applyAt(atMs, edit);
+    }
   }
 
-  std::unique_ptr<AudioDevice> device_;
+  std::shared_ptr<DeviceOpening> opening_;
   std::unique_ptr<WavFile> wav_;
   bool soundOff_;
   std::function<int64_t()> clockMs_;
-  SoundGenerator wavGenerator_;
-  int64_t rendered_ = 0;  // samples in the file
+  ClockedGenerator wavGenerator_;
 };
 
 }  // namespace
@@ -99,10 +143,8 @@ std::unique_ptr<AudioOutput> openAudioOutput(const AudioOutputSetup& setup, std:
       return nullptr;
     }
   }
-  std::unique_ptr<AudioDevice> device;
-  if (setup.openDevice && !setup.soundOff) device = AudioDevice::open();
-  return std::make_unique<HostAudioOutput>(std::move(device), std::move(wav), setup.soundOff,
-                                           setup.clockMs);
+  return std::make_unique<HostAudioOutput>(setup.openDevice && !setup.soundOff, std::move(wav),
+                                           setup.soundOff, setup.clockMs);
 }
 
 AudioDevice* audioDeviceOf(AudioOutput& output) {

@@ -1,0 +1,87 @@
+// Drawing the text screen dot by dot from the VGA font.
+#include "platform/render/screen_image.h"
+
+#include "platform/render/vga_font.h"
+
+namespace lp {
+
+const std::array<Rgb, 16> kVgaPalette = {{
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
+}};
+
+namespace {
+
+// The dot rows the cursor covers, by its shape.
+int cursorFirstRow(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Underline:
+      return kCellHeightDots - 2;
+    case CursorShape::HalfBlock:
+      return kCellHeightDots / 2;
+    case CursorShape::Block:
+      return 0;
+  }
+  return kCellHeightDots - 2;
+}
+
+void putDot(std::vector<uint8_t>& image, int x, int y, Rgb colour) {
+  const size_t at = (static_cast<size_t>(y) * kImageWidth + static_cast<size_t>(x)) * 4;
+  image[at] = colour.r;
+  image[at + 1] = colour.g;
+  image[at + 2] = colour.b;
+  image[at + 3] = 0xFF;
+}
+
+}  // namespace
+
+std::vector<uint8_t> renderScreen(const TextScreen& screen, const Cursor& cursor,
+                                  ScreenPhase phase) {
+  std::vector<uint8_t> image(static_cast<size_t>(kImageWidth) * kImageHeight * 4);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      const uint8_t code = screen.ch(col, row);
+      const uint8_t attr = screen.attr(col, row);
+      const Rgb fg = kVgaPalette[static_cast<size_t>(attrFg(attr))];
+      const Rgb bg = kVgaPalette[static_cast<size_t>(attrBg(attr))];
+      const bool hidden = attrBlinks(attr) && !phase.blinkVisible;
+      const bool lineDrawing = code >= 192 && code <= 223;
+      const VgaGlyph& glyph = kVgaFont[code];
+      const bool cursorHere =
+          cursor.visible && phase.cursorVisible && cursor.col == col && cursor.row == row;
+      const int cursorFrom = cursorHere ? cursorFirstRow(cursor.shape) : kCellHeightDots;
+      const int x0 = (col - 1) * kCellWidthDots;
+      const int y0 = (row - 1) * kCellHeightDots;
+      for (int dy = 0; dy < kCellHeightDots; ++dy) {
+        const uint8_t bits = hidden ? 0 : glyph[static_cast<size_t>(dy)];
+        for (int dx = 0; dx < kCellWidthDots; ++dx) {
+          bool on;
+          if (dx < 8) {
+            on = (bits & (0x80 >> dx)) != 0;
+          } else {
+            on = lineDrawing && (bits & 0x01) != 0;
+          }
+          if (dy >= cursorFrom) on = true;
+          putDot(image, x0 + dx, y0 + dy, on ? fg : bg);
+        }
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace lp

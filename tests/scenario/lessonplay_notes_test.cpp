@@ -111,6 +111,28 @@ TEST(LessonplayNotes, TypeOneLineWithAndWithoutAccentKeys) {
   }
 }
 
+TEST(LessonplayNotes, AccentHelpAndTheMouseInAnEntryLine) {
+  Lesson lesson;
+  // F1 opens the table over the page, a mouse movement leaves it open, any
+  // key closes it without typing; movements type nothing, a click is Enter.
+  const RunResult r = playNotes(lesson, "#C5,R3\n#QR,I,F,ME.TXT\n#QR,I,F,NOT.TXT",
+                                R"("ab" F1 snap mouse:up snap "z" snap mouse:left "c" click:1,1 )"
+                                R"("gone" rclick:1,1)");
+  ASSERT_GE(r.snapshots.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(r.snapshots[i].text(12, 20, 55),
+              " Press the Function key, then second key for character.")
+        << i;
+    EXPECT_EQ(r.snapshots[i].attr(40, 15), 0x70) << i;
+  }
+  EXPECT_EQ(r.snapshots[2].text(5, 3, 4), "ab  ");
+  EXPECT_EQ(r.snapshots[2].text(12, 20, 6), "      ");  // the page is back
+  EXPECT_EQ(lesson.dir.read("ME.TXT"), "abc\r\n");
+  // The right button is Esc: the line typed is dropped, the file made.
+  EXPECT_TRUE(std::filesystem::exists(lesson.dir.path("NOT.TXT")));
+  EXPECT_EQ(lesson.dir.read("NOT.TXT"), "");
+}
+
 TEST(LessonplayNotes, InputLinesStandAtColumnTwentyAtMost) {
   const struct {
     int cursorCol;

@@ -88,6 +88,10 @@ struct EngineState {
   // Offsets given on the command line; without them a scrambled chapter's
   // offsets are found from the file.
   std::optional<ScrambleOffsets> givenScrambleOffsets;
+  // --start CHAPTER[:PAGE], for authors: the chapter played first instead of
+  // the configuration's, and the page of it to begin at (0 or 1: its start).
+  std::string startChapter;
+  int16_t startPage = 0;
   OpenChapter chapter;
 
   // Screen and text state.

@@ -80,6 +80,13 @@ void writeTextChar(EngineContext& ctx, char c) {
   s.cursorCol = static_cast<uint8_t>(s.cursorCol + 1);
 }
 
+// The codes applyTildeCode acts on; "~~" is in it, since it shows one "~" on purpose.
+constexpr std::string_view kTildeCodes = "BCGMRWYZIFbcgmrwyzNHEKkSsDU~";
+
+bool isTildeCode(char code) {
+  return code != '\0' && kTildeCodes.find(code) != std::string_view::npos;
+}
+
 size_t applyTildeCode(EngineContext& ctx, char code, std::string_view rest) {
   EngineState& s = ctx.state;
   switch (code) {

@@ -43,7 +43,7 @@ expect "TUT.CNF " lessonplay ""
 expect "demo.qiz " quizplay ""
 expect "/S " lessonplay TUT.CNF /S
 expect "/LN " quizplay demo.qiz /L
-expect "scramble screen-file shot " lnkit help s
+expect "scramble screen-file screen-image shot " lnkit help s
 expect "shot " lnkit sh
 expect "--guess " lnkit descramble --g
 echo "PASS: the completion offers the options, commands and files the programs take"

@@ -1,6 +1,7 @@
 // lnkit, the authoring kit: shows lesson files as text and builds them back.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "platform/render/screen_image.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/kit_files.h"
+#include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
 
 namespace {
@@ -137,6 +139,21 @@ int descramble(const Args& a) {
   return lp::writeKitOutput(a[1], bytes, error) ? 0 : fail(error);
 }
 
+int check(const Args& a) {
+  const bool quiet = a.size() == 2 && a[1] == "--quiet";
+  if (a.size() == 2 && !quiet) return usageError("wrong arguments for check");
+  std::error_code ec;
+  if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
+  const auto problems = lp::checkLesson(a[0]);
+  if (quiet) {
+    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+  } else {
+    for (const auto& problem : problems) std::cout << lp::problemText(problem) << "\n";
+  }
+  const int written = finishOutput();
+  return problems.empty() ? written : 1;
+}
+
 // Pictures of a snapshot file's screens: OUT itself for one screen, OUT with
 // -0001, -0002, ... before its extension for several.
 int shot(const Args& a) {
@@ -200,6 +217,15 @@ constexpr KitCommand kCommands[] = {
      "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
      "gives them. \"-\" stands for standard input or output.\n",
      2, 4, descramble},
+    {"check", "TUT.CNF|FOLDER [--quiet]", "check a whole lesson without playing it",
+     "Reads the configuration (or the one .CNF in FOLDER), every chapter it reaches\n"
+     "(the first, the menu's chapters, \"#JF\" and \"@F\" follow-ons) and every file\n"
+     "they name, and prints each problem as FILE:LINE: message: a command the\n"
+     "player would ignore, an unknown \"~\" code, a jump or marker without its\n"
+     "label, a file or screen that does not exist, a damaged file, a line longer\n"
+     "than the player reads. Exit code 1 when there is any problem, 0 otherwise;\n"
+     "--quiet prints only their count.\n",
+     1, 2, check},
     {"shot", "SNAPSHOT.txt OUT.png", "pictures of the screens of a snapshot file",
      "SNAPSHOT.txt is a dump file of a headless run (--dump); each screen in it is\n"
      "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"

@@ -1,6 +1,6 @@
 # Installing (cmake --install, make install) and the Debian package (cpack,
-# make package): the three programs, the demo tutorial, the manual pages and
-# the bash completion.
+# make package): the three programs, the demo tutorial, the manual pages, the
+# lesson language's reference and the bash completion.
 include(GNUInstallDirs)
 
 install(TARGETS lessonplay quizplay lnkit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -14,7 +14,12 @@ foreach(program lessonplay quizplay)
 endforeach()
 
 install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lessonplay/demo)
+# The demo's README (how to start it, where its printed notes go) stays out of
+# the lesson files the build makes, but comes with the installed demo.
+install(FILES ${PROJECT_SOURCE_DIR}/examples/demo/README.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lessonplay/demo)
 install(FILES ${LP_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/lesson-language.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 foreach(program lessonplay quizplay lnkit)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/lessonplay
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})

@@ -114,6 +114,7 @@ class Picker {
   bool zoomed_ = false;
   int dirCount_ = 0;
   uint64_t totalBytes_ = 0;
+  bool drawn_ = false;  // the box is on the screen
 
   int top() const { return zoomed_ ? 1 : s_.topRow; }
   int listRows() const { return zoomed_ ? kScreenRows - 1 - kHeaderRows - 1 : s_.listRows; }
@@ -125,6 +126,7 @@ class Picker {
   int firstListRow() const { return top() + kHeaderRows + 1; }
 
   bool listsDirectories() const { return s_.directoryChangeAllowed || s_.returnDirectories; }
+  void showBusy(std::string_view what);
   void read();
   void sort();
   void draw();
@@ -148,7 +150,18 @@ std::string Picker::currentText() const {
   return where + mask_;
 }
 
+// "Reading files" or "Sorting files", blinking in the list area of the box
+// shown, while a large directory is read or sorted.
+void Picker::showBusy(std::string_view what) {
+  if (!drawn_) return;
+  Display& d = p_.display;
+  clearArea(d, left() + 1, firstListRow(), right() - 1, bottom() - 1, 0x00);
+  fastWrite(d, what, left() + 2, firstListRow(), kFileAttr | kBlink);
+  presentScreen(p_);
+}
+
 void Picker::read() {
+  showBusy("Reading files");
   entries_.clear();
   dirCount_ = 0;
   totalBytes_ = 0;
@@ -177,6 +190,7 @@ void Picker::sort() {
 
 void Picker::draw() {
   Display& d = p_.display;
+  drawn_ = true;
   drawBox(d, left(), top(), right(), bottom(), kFrameAttr, 1);
   const int sep = top() + kHeaderRows;
   d.out().put(left(), sep, 195, kFrameAttr);
@@ -397,6 +411,7 @@ PickStatus Picker::run(std::string_view mask, std::string& name) {
     const auto sortBy = [&](SortOrder order) {
       if (!s_.sortingAllowed || s_.order == order) return;
       s_.order = order;
+      showBusy("Sorting files");
       sort();
       select(0);
     };

@@ -84,6 +84,8 @@ TEST(LessonplayBox, PopUpBoxStaysItsTimeAndRestoresTheScreen) {
       {",50", "wait:4900 snap wait:200 snap", true},
       {"", "wait:59900 snap wait:200 snap", true},
       {",0", "wait:100000 snap Enter snap", false},
+      // 40 000 ms kept in 16 bits is below zero: no time limit either.
+      {",400", "wait:100000 snap Enter snap", false},
       {",50", "snap Space snap", false},
   };
   for (const auto& c : cases) {

@@ -113,6 +113,10 @@ TEST(LessonplayPicker, TheChosenLessonRuns) {
       {"Enter Alt-S End Enter", "big"},  // by size: the big one last
       {"Enter Alt-T Enter", "big"},
       {"Enter Alt-T Alt-O Enter", "alpha lesson"},
+      // In reading order (the capitals first), then by name again, by extension.
+      {"Enter Alt-D Enter", "beta lesson"},
+      {"Enter Alt-D Alt-N Enter", "alpha lesson"},
+      {"Enter Alt-S Alt-E Enter", "alpha lesson"},
       // A name typed in the list.
       {"Enter \"gamma.cnf\" Enter", "gamma lesson"},
       // A name typed in the prompt.

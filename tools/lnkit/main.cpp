@@ -15,8 +15,10 @@
 #include "platform/render/screen_image.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/kit_files.h"
+#include "tools/lnkit/language_doc.h"
 #include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
+#include "tools/lnkit/new_lesson.h"
 
 namespace {
 
@@ -154,6 +156,13 @@ int check(const Args& a) {
   return problems.empty() ? written : 1;
 }
 
+int newLesson(const Args& a) {
+  std::string error;
+  if (!lp::writeNewLesson(a[0], error)) return fail(error);
+  std::cout << "A new lesson in " << a[0] << ": lessonplay " << a[0] << "/LESSON.CNF plays it.\n";
+  return finishOutput();
+}
+
 // Pictures of a snapshot file's screens: OUT itself for one screen, OUT with
 // -0001, -0002, ... before its extension for several.
 int shot(const Args& a) {
@@ -226,6 +235,13 @@ constexpr KitCommand kCommands[] = {
      "than the player reads. Exit code 1 when there is any problem, 0 otherwise;\n"
      "--quiet prints only their count.\n",
      1, 2, check},
+    {"new", "DIR", "start a new lesson in the folder DIR",
+     "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"
+     "its first chapter INTRO.chp with the chapter menu MENU.MNU, two chapters\n"
+     "(PART1.chp, PART2.chp) and the help file HELP.hlp. Chapters are plain text;\n"
+     "the other files are built from their commented sources beside them\n"
+     "(LESSON.CNF.txt and so on), to be edited and built again with lnkit build.\n",
+     1, 1, newLesson},
     {"shot", "SNAPSHOT.txt OUT.png", "pictures of the screens of a snapshot file",
      "SNAPSHOT.txt is a dump file of a headless run (--dump); each screen in it is\n"
      "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"
@@ -285,6 +301,7 @@ int help(const Args& a) {
   for (const auto& format : lp::lessonFormats()) {
     if (format.name != a[0]) continue;
     std::cout << format.name << ": " << format.description << "\n";
+    if (const auto section = lp::textFormSection(format.name)) std::cout << "\n" << *section;
     return finishOutput();
   }
   return usageError("no command or format named \"" + a[0] + "\"");

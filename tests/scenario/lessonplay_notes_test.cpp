@@ -276,11 +276,19 @@ TEST(LessonplayNotes, UnknownSubLetterEndsTheProgramQuietly) {
   }
 }
 
-TEST(LessonplayNotes, NotesNeedTheAdvancedCommands) {
+TEST(LessonplayNotes, NotesNeedTheAdvancedCommandsAndNoVirtualMode) {
+  for (const int format : {14, 2, 1}) {
+    Lesson lesson;
+    lesson.config(static_cast<uint8_t>(format));
+    lesson.chapter("START.chp", "#QR,A,N.TXT,x\n#D0");
+    lesson.run("");
+    EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("N.TXT"))) << format;
+  }
+  // Drawn off the screen, a lesson writes no notes: the chapter stops there.
   Lesson lesson;
-  lesson.config(14);
-  lesson.chapter("START.chp", "#QR,A,N.TXT,x\n#D0");
-  lesson.run("");
+  const RunResult r = playNotes(lesson, "#SK,V,1\n#QR,A,V.TXT,x\n#SK,N\n#QR,A,N.TXT,x", "Enter");
+  EXPECT_TRUE(traceHasLine(r, "message This command cannot be used in Virtual Mode."));
+  EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("V.TXT")));
   EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("N.TXT")));
 }
 

@@ -97,6 +97,9 @@ struct EngineState {
   // Screen and text state.
   uint8_t cursorCol = 1;
   uint8_t cursorRow = 1;
+  // The column after the last character the last text line wrote: what
+  // lnkit check measures a line by.
+  int textEndCol = 1;
   uint8_t textFg = 7;
   uint8_t textBg = 0;
   uint8_t normalFg = 14;

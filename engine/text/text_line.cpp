@@ -235,6 +235,7 @@ void writeTextLine(EngineContext& ctx) {
   const std::string& line = s.currentLine;
   const std::string_view view(line);
   size_t i = 0;
+  int endCol = startCol;
   while (i < view.size()) {
     const char c = view[i];
     if (c == '|') {
@@ -255,7 +256,9 @@ void writeTextLine(EngineContext& ctx) {
       writePlain(ctx, view.substr(i, end - i));
       i = end;
     }
+    endCol = std::max<int>(endCol, s.cursorCol);
   }
+  s.textEndCol = endCol;
   s.currentLine.clear();
   s.cursorCol = startCol;
   s.cursorRow = static_cast<uint8_t>(s.cursorRow + 1);

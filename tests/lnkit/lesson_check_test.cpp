@@ -70,11 +70,27 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
       {"A |modem| and a |mouse|\r\n", "INTRO.chp:1: the hypertext file has no page \"mouse\""},
       {"#JF,NEXT\r\n", "INTRO.chp:1: the chapter NEXT does not exist (NEXT.chp)"},
       {"@FNEXT\r\n", "INTRO.chp:1: the chapter NEXT does not exist (NEXT.chp)"},
+      {"#C70,R5\r\nA line too long\r\n", "INTRO.chp:2: the text runs to column 84, past column 80"},
+      {"#C70,R5\r\n~Y~IA line~E\r\n#GT,Title\r\nA line after a screen, never measured\r\n"
+       "#C1,R1\r\n" +
+           std::string(80, 'x') + "\r\n",
+       ""},
+      {"#BN,10,5,70,10,2,0,1,2,14,1\r\n#9 is the box's text\r\n~Qtoo\r\n",
+       "INTRO.chp:3: unknown code \"~Q\": the player shows \"Q\""},
+      {"#QM,A,q,2\r\nYes\r\n@1\r\n@Cq\r\n@2\r\n#QM,C\r\n@1\r\n",
+       "INTRO.chp:6: the marker @Cq is missing"},
+      {"#QM,A,q,2\r\n@1\r\nNo\r\n@1\r\n", "INTRO.chp:1: the marker @2 is missing"},
+      {"#QM,A,q,7\r\n", "INTRO.chp:1: \"#QM,A\" offers 1 to 6 choices, not 7"},
+      {"#QM,A,q,1\r\nYes\r\n@1\r\n#QM,L\r\n", "INTRO.chp:4: the marker @Qq is missing"},
+      {"#QT,Q,NOQUIZ\r\n", "INTRO.chp:1: the quiz file NOQUIZ.LNQ does not exist"},
+      {"#QT,T,\\LESSON\\NOTEST.LNT\r\n", "INTRO.chp:1: the test file NOTEST.LNT does not exist"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     writeLesson(dir, c.chapter, c.format);
-    EXPECT_EQ(problemsOf(dir), std::vector<std::string>{c.expected}) << c.chapter;
+    const auto expected =
+        c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
+    EXPECT_EQ(problemsOf(dir), expected) << c.chapter;
   }
 }
 
@@ -90,6 +106,22 @@ TEST(LessonCheck, ChaptersOfTheMenuAreReadAndASoundLessonHasNoProblem) {
   EXPECT_EQ(problemsOf(dir), std::vector<std::string>{});
   dir.write("one.chp", "#EF,15,1\r\n~\r\n");
   EXPECT_EQ(problemsOf(dir), std::vector<std::string>{"one.chp:2: a \"~\" at the end of the line"});
+}
+
+// A help or hypertext page of media strings: the tune it plays must be
+// there, under the name the player makes of the string.
+TEST(LessonCheck, TunesOfPageFilesAreLookedFor) {
+  test::TempDir dir;
+  writeLesson(dir, "A |modem| and a |tune|\r\n");
+  dir.write("FANFARE.MUS", "T120 O4 C D E\r\n");
+  build(dir, "WORDS.hyp",
+        "; lnkit page-file\npage - - Modem\n|MODEM\npage - - Tune\n| #PFANFARE\n");
+  EXPECT_EQ(problemsOf(dir), std::vector<std::string>{});
+  build(dir, "WORDS.hyp",
+        "; lnkit page-file\npage - - Modem\n|MODEM\npage - - Tune\n| #P FANFARE.MUS\n");
+  EXPECT_EQ(problemsOf(dir),
+            std::vector<std::string>{"WORDS.hyp: the page \"Tune\" plays the music file "
+                                     "\" FANFARE.MUS\", which does not exist"});
 }
 
 TEST(LessonCheck, TheCommandLineSaysWhetherAnythingWasFound) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "engine/configuration.h"
 #include "engine/engine_context.h"
 #include "engine/hypertext/hypertext.h"
+#include "engine/interpreter/arguments.h"
 #include "engine/lesson_settings.h"
 #include "engine/scramble_recovery.h"
 #include "engine/screens/screen_file.h"
@@ -21,6 +23,10 @@
 #include "engine/text/text_line.h"
 #include "features/chapter_menu/chapter_menu.h"
 #include "features/chapter_menu/menu_file.h"
+#include "features/quizzes/lesson_file_open.h"
+#include "features/quizzes/quiz_file.h"
+#include "features/quizzes/test_file.h"
+#include "media/music.h"
 #include "media/voice_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/front_end.h"
@@ -102,6 +108,23 @@ struct DryEngine {
   DryEngine() { setDefaultSettings(settings); }
 };
 
+// Where each marker line of a chapter is (1-based line numbers), and what
+// the reading of the chapter so far knows.
+struct ChapterScan {
+  std::string file;
+  std::map<std::string, std::vector<size_t>, std::less<>> markers;
+  size_t textLinesToCome = 0;  // lines a "#B" writes into its box
+  size_t rawLinesToCome = 0;   // the choices of a "#QM,A"
+  bool columnKnown = false;    // whether the text cursor's column is known here
+  std::string questionName;    // of the last "#QM,A"
+
+  bool has(std::string_view marker) const { return markers.find(marker) != markers.end(); }
+  bool hasAfter(std::string_view marker, size_t line) const {
+    const auto it = markers.find(marker);
+    return it != markers.end() && it->second.back() > line;
+  }
+};
+
 struct ChapterToCheck {
   std::string name;  // without extension, as the lesson names it
   std::string from;  // where it was named, for a problem
@@ -142,9 +165,14 @@ class LessonChecker {
   void checkPageFile(std::string_view name, PageFileKind kind);
   void checkScreenFile(std::string_view name);
   void checkChapter(const ChapterToCheck& chapter);
-  void checkCommand(const std::string& file, size_t n, std::string_view line,
-                    const EngineState& sets, const std::set<std::string>& markers);
+  void checkPageMedia(const std::string& file, const std::vector<uint8_t>& bytes,
+                      const PageFile& pages);
+  void checkCommand(ChapterScan& scan, size_t n, std::string_view line, const EngineState& sets);
+  bool dryRun(std::string_view argument, const CommandEntry& entry);
+  void checkBox(ChapterScan& scan, size_t n, std::string_view arg);
+  void checkQuestion(ChapterScan& scan, size_t n, std::string_view arg);
   void checkText(const std::string& file, size_t n, std::string_view line);
+  void checkTextWidth(const std::string& file, size_t n, std::string_view line);
   void queueChapter(std::string name, std::string from, size_t line) {
     if (!name.empty()) queue_.push_back({std::move(name), std::move(from), line});
   }
@@ -201,7 +229,26 @@ void LessonChecker::checkPageFile(std::string_view name, PageFileKind kind) {
     report(file, 0, "damaged or not a page file the player reads");
     return;
   }
+  checkPageMedia(file, *bytes, pages);
   if (kind == PageFileKind::Hypertext) hypertext_ = pages;
+}
+
+// A page of media strings plays them: the tunes they name must be there.
+void LessonChecker::checkPageMedia(const std::string& file, const std::vector<uint8_t>& bytes,
+                                   const PageFile& pages) {
+  for (const PageIndexEntry& entry : pages.index) {
+    const auto lines = unpackPage(packedPage(bytes, entry), pages.codeTable);
+    const size_t shown = std::min<size_t>(entry.lineCount, lines.size());
+    for (size_t k = 0; k < shown; ++k) {
+      const auto media = pageMediaString(lines[k]);
+      if (!media || media->size() < 2 || (*media)[1] != 'P') continue;
+      const std::string music = musicFileName(media->substr(2));
+      if (!find(music))
+        report(file, 0,
+               "the page \"" + entry.title + "\" plays the music file \"" + music +
+                   "\", which does not exist");
+    }
+  }
 }
 
 void LessonChecker::checkScreenFile(std::string_view name) {
@@ -261,10 +308,12 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
       break;
   }
   const auto lines = splitChapterLines(text);
+  ChapterScan scan;
+  scan.file = file;
   // Markers are whole lines as the player reads them: cut to its line length.
-  std::set<std::string> markers;
-  for (std::string_view line : lines)
-    if (line.starts_with("@")) markers.emplace(line.substr(0, ChapterLines::kMaxLineChars));
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].starts_with("@"))
+      scan.markers[std::string(lines[i].substr(0, ChapterLines::kMaxLineChars))].push_back(i + 1);
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     const size_t n = i + 1;
@@ -274,12 +323,24 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
                  std::to_string(ChapterLines::kMaxLineChars));
     }
     const std::string_view read = line.substr(0, ChapterLines::kMaxLineChars);
+    // Lines a command reads for itself are no commands or markers.
+    if (scan.rawLinesToCome > 0) {
+      --scan.rawLinesToCome;
+      continue;
+    }
+    if (scan.textLinesToCome > 0) {
+      --scan.textLinesToCome;
+      checkText(file, n, read);
+      continue;
+    }
     if (read.empty()) continue;
     switch (read.front()) {
       case '#':
-        checkCommand(file, n, read, sets, markers);
+        checkCommand(scan, n, read, sets);
         break;
       case '@':
+        // A jump may arrive here from anywhere.
+        scan.columnKnown = false;
         if (read.starts_with("@F")) queueChapter(baseName(read.substr(2), 30), file, n);
         break;
       case ';':
@@ -289,14 +350,30 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
         break;
       default:
         checkText(file, n, read);
+        if (scan.columnKnown) checkTextWidth(file, n, read);
         break;
     }
   }
 }
 
-void LessonChecker::checkCommand(const std::string& file, size_t n, std::string_view line,
-                                 const EngineState& sets, const std::set<std::string>& markers) {
+// Runs the handler of ENTRY on ARGUMENT as the player would; false when it
+// refused the arguments.
+bool LessonChecker::dryRun(std::string_view argument, const CommandEntry& entry) {
+  EngineState& s = dry_.state;
+  s.currentLine = std::string(argument);
+  s.stopChapter = false;
+  entry.handler(dry_.ctx);
+  return !s.stopChapter;
+}
+
+void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view line,
+                                 const EngineState& sets) {
+  const std::string& file = scan.file;
   if (line.size() < 2) return;
+  // Commands that leave the text cursor where it was; after any other one
+  // (a box, a question, a jump...) it is not known where text goes on.
+  constexpr std::string_view kCursorKept = "DFNOPX";
+  if (kCursorKept.find(line[1]) == std::string_view::npos) scan.columnKnown = false;
   const char letter = line[1];
   const std::string command = std::string("\"#") + letter + "\"";
   const CommandEntry* entry = findCommand(table_, letter);
@@ -312,22 +389,22 @@ void LessonChecker::checkCommand(const std::string& file, size_t n, std::string_
   }
   const std::string_view arg = line.substr(2);
   if (kDrawingOnly.find(letter) != std::string_view::npos) {
-    EngineState& s = dry_.state;
-    s.currentLine = std::string(arg);
-    s.stopChapter = false;
-    entry->handler(dry_.ctx);
-    if (s.stopChapter) {
+    const EngineState& s = dry_.state;
+    if (!dryRun(arg, *entry)) {
       report(file, n, "the player refuses the arguments of " + command + " and ends the chapter");
-    } else if ((letter == 'C' || letter == 'R') && (s.cursorCol < 1 || s.cursorCol > kScreenCols ||
-                                                    s.cursorRow < 1 || s.cursorRow > kScreenRows)) {
+      return;
+    }
+    scan.columnKnown = true;
+    if ((letter == 'C' || letter == 'R') && (s.cursorCol < 1 || s.cursorCol > kScreenCols ||
+                                             s.cursorRow < 1 || s.cursorRow > kScreenRows)) {
       report(file, n,
              "the cursor goes outside the screen (column " + std::to_string(s.cursorCol) +
                  ", row " + std::to_string(s.cursorRow) + ")");
     }
     return;
   }
-  const auto needMarker = [&](std::string marker) {
-    if (!markers.contains(marker)) report(file, n, "the marker " + marker + " is missing");
+  const auto needMarker = [&](const std::string& marker) {
+    if (!scan.has(marker)) report(file, n, "the marker " + marker + " is missing");
   };
   switch (letter) {
     case 'J': {
@@ -363,7 +440,13 @@ void LessonChecker::checkCommand(const std::string& file, size_t n, std::string_
       break;
     }
     case 'P':
-      need(splitDosName(arg).name + ".MUS", file, n, "the music file");
+      need(musicFileName(arg), file, n, "the music file");
+      break;
+    case 'B':
+      checkBox(scan, n, arg);
+      break;
+    case 'Q':
+      checkQuestion(scan, n, arg);
       break;
     case 'I':
       need(baseName(arg, 8) + ".INC", file, n, "the include file");
@@ -384,6 +467,83 @@ void LessonChecker::checkCommand(const std::string& file, size_t n, std::string_
     default:
       break;
   }
+}
+
+// "#BN", "#BS", "#BO": the lines the box holds follow the command.
+void LessonChecker::checkBox(ChapterScan& scan, size_t n, std::string_view arg) {
+  EngineState& s = dry_.state;
+  s.currentLine = std::string(arg);
+  s.stopChapter = false;
+  const char sub = takeSubLetter(s, false);
+  if (sub != 'N' && sub != 'S' && sub != 'O') return;
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  uint8_t number = 0;
+  bool ok = takePair(dry_.ctx, x1, y1) && takePair(dry_.ctx, x2, y2);
+  for (int k = 0; ok && k < 4; ++k) ok = takeNumber(dry_.ctx, number);  // style .. line count
+  if (!ok) {
+    report(scan.file, n, "the player refuses the arguments of \"#B\" and ends the chapter");
+    return;
+  }
+  scan.textLinesToCome = number;
+}
+
+// "#QM": the choices follow "#QM,A", and the markers it and "#QM,L" and
+// "#QM,C" look for must be there; "#QT": the quiz or test file.
+void LessonChecker::checkQuestion(ChapterScan& scan, size_t n, std::string_view arg) {
+  EngineState& s = dry_.state;
+  s.currentLine = std::string(arg);
+  s.stopChapter = false;
+  const char kind = takeSubLetter(s, false);
+  const char sub = takeSubLetter(s, false);
+  const auto needAfter = [&](const std::string& marker) {
+    if (!scan.hasAfter(marker, n)) report(scan.file, n, "the marker " + marker + " is missing");
+  };
+  if (kind == 'M' && sub == 'A') {
+    const size_t comma = s.currentLine.find(',');
+    scan.questionName = s.currentLine.substr(0, std::min(comma, kQuestionNameChars));
+    s.currentLine.erase(0, comma == std::string::npos ? comma : comma + 1);
+    uint8_t choices = 0;
+    if (!takeNumber(dry_.ctx, choices)) {
+      report(scan.file, n, "the player refuses the arguments of \"#Q\" and ends the chapter");
+      return;
+    }
+    if (choices == 0 || choices > 6) {
+      report(scan.file, n, "\"#QM,A\" offers 1 to 6 choices, not " + std::to_string(choices));
+      return;
+    }
+    for (int k = 1; k <= choices; ++k) needAfter("@" + std::to_string(k));
+    scan.rawLinesToCome = choices;
+  } else if (kind == 'M' && sub == 'L') {
+    if (!scan.has("@Q" + scan.questionName))
+      report(scan.file, n, "the marker @Q" + scan.questionName + " is missing");
+  } else if (kind == 'M' && sub == 'C') {
+    needAfter("@C" + scan.questionName);
+  } else if (kind == 'T' && (sub == 'Q' || sub == 'T')) {
+    const std::string name = lessonFileBaseName(s.currentLine) + (sub == 'Q' ? ".LNQ" : ".LNT");
+    const auto bytes = need(name, scan.file, n, sub == 'Q' ? "the quiz file" : "the test file");
+    if (!bytes) return;
+    const bool fine = sub == 'Q' ? parseQuizFile(*bytes).status == QuizFileStatus::Ok
+                                 : parseTestFile(*bytes).status == TestFileStatus::Ok;
+    if (!fine) report(name, 0, "damaged or not a file the player reads");
+  }
+}
+
+// A text line written where the cursor is, measured by writing it as the
+// player does: what goes past the last column is not where the author meant.
+void LessonChecker::checkTextWidth(const std::string& file, size_t n, std::string_view line) {
+  EngineState& s = dry_.state;
+  const uint8_t col = s.cursorCol;
+  const uint8_t row = s.cursorRow;
+  s.currentLine = std::string(line);
+  s.stopChapter = false;
+  s.hyperButtonCount = 0;
+  writeTextLine(dry_.ctx);
+  if (!s.stopChapter && s.textEndCol - 1 > kScreenCols)
+    report(file, n,
+           "the text runs to column " + std::to_string(s.textEndCol - 1) + ", past column " +
+               std::to_string(kScreenCols));
+  s.cursorCol = col;
+  s.cursorRow = static_cast<uint8_t>(row + 1);
 }
 
 void LessonChecker::checkText(const std::string& file, size_t n, std::string_view line) {

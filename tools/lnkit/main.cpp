@@ -230,10 +230,12 @@ constexpr KitCommand kCommands[] = {
      "Reads the configuration (or the one .CNF in FOLDER), every chapter it reaches\n"
      "(the first, the menu's chapters, \"#JF\" and \"@F\" follow-ons) and every file\n"
      "they name, and prints each problem as FILE:LINE: message: a command the\n"
-     "player would ignore, an unknown \"~\" code, a jump or marker without its\n"
-     "label, a file or screen that does not exist, a damaged file, a line longer\n"
-     "than the player reads. Exit code 1 when there is any problem, 0 otherwise;\n"
-     "--quiet prints only their count.\n",
+     "player would ignore or whose arguments it refuses, an unknown \"~\" code, a\n"
+     "jump, marker or \"#QM\" answer without its label, a file, screen or\n"
+     "hypertext page that does not exist, a tune a help page plays that is not\n"
+     "there, a damaged file, text that runs past column 80, a line longer than\n"
+     "the player reads. Nothing is played. Exit code 1 when there is any problem,\n"
+     "0 otherwise; --quiet prints only their count.\n",
      1, 2, check},
     {"new", "DIR", "start a new lesson in the folder DIR",
      "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"

@@ -137,20 +137,26 @@ const std::vector<std::string> kMarkers = {"@Jtwice",
                                            "C",
                                            "%"};
 
-TEST(ChapterIndex, SearchesInAnyOrderLandWhereReadingFromTheStartLands) {
+struct TestChapter {
+  const char* what;
+  std::vector<uint8_t> bytes;
+  bool scrambled;
+};
+
+// kChapter as it is and scrambled.
+std::vector<TestChapter> plainAndScrambled() {
   std::string error;
   const auto scrambled = scrambleChapter(kChapter, ScrambleForm::Newer, error);
-  ASSERT_TRUE(scrambled) << error;
-  const struct {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    bool scrambled;
-  } chapters[] = {
-      {"plain", bytesOf(kChapter), false},
-      {"scrambled", *scrambled, true},
-      {"end-of-file byte before the last label", bytesOf("@Ja\r\n%\r\n@Jb\x1A@Jc\r\n"), false},
-      {"no lines", {}, false},
-  };
+  EXPECT_TRUE(scrambled) << error;
+  return {{"plain", bytesOf(kChapter), false},
+          {"scrambled", scrambled.value_or(std::vector<uint8_t>{}), true}};
+}
+
+TEST(ChapterIndex, SearchesInAnyOrderLandWhereReadingFromTheStartLands) {
+  std::vector<TestChapter> chapters = plainAndScrambled();
+  chapters.push_back(
+      {"end-of-file byte before the last label", bytesOf("@Ja\r\n%\r\n@Jb\x1A@Jc\r\n"), false});
+  chapters.push_back({"no lines", {}, false});
   for (const auto& c : chapters) {
     SCOPED_TRACE(c.what);
     // Forwards, backwards, and after the run loop has read part of the file.
@@ -170,15 +176,7 @@ TEST(ChapterIndex, SearchesInAnyOrderLandWhereReadingFromTheStartLands) {
 // The "#QM" markers are searched for from the reader's place on: the next
 // of two equal labels, none before the reader, the reader at the end when missing.
 TEST(ChapterIndex, QuestionMarkersFoundOnwardsLandWhereReadingOnLands) {
-  std::string error;
-  const auto scrambled = scrambleChapter(kChapter, ScrambleForm::Newer, error);
-  ASSERT_TRUE(scrambled) << error;
-  const struct {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    bool scrambled;
-  } chapters[] = {{"plain", bytesOf(kChapter), false}, {"scrambled", *scrambled, true}};
-  for (const auto& c : chapters) {
+  for (const TestChapter& c : plainAndScrambled()) {
     SCOPED_TRACE(c.what);
     const size_t lineCount = readFromStart(c.bytes, c.scrambled).size();
     // The index filled only as far as the reader, and filled to the end first.

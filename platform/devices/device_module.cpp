@@ -3,8 +3,12 @@
 #include "platform/devices/device_module.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstddef>
 
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/audio/host/audio_device.h"
@@ -19,10 +23,41 @@ struct Loaded {
   std::string error;
 };
 
+// The program's own library path (its run path, with $ORIGIN made the
+// program's folder, then the system's), as the loader searches it for the
+// program: the module is looked for there by full name, since a plain name
+// is searched along the path of whoever calls dlopen, and a sanitizer's
+// runtime that stands in for dlopen has another.
+std::vector<std::string> programLibraryPath() {
+  std::vector<std::string> dirs;
+  void* self = ::dlopen(nullptr, RTLD_NOW);
+  if (self == nullptr) return dirs;
+  Dl_serinfo size{};
+  if (::dlinfo(self, RTLD_DI_SERINFOSIZE, &size) == 0 && size.dls_size >= sizeof(Dl_serinfo)) {
+    std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
+    auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
+    *info = size;
+    if (::dlinfo(self, RTLD_DI_SERINFO, info) == 0) {
+      for (unsigned i = 0; i < info->dls_cnt; ++i) dirs.emplace_back(info->dls_serpath[i].dls_name);
+    }
+  }
+  ::dlclose(self);
+  return dirs;
+}
+
+void* openModule() {
+  for (const std::string& dir : programLibraryPath()) {
+    const std::string path = (dir.empty() ? std::string(".") : dir) + "/" + kDeviceModuleFile;
+    if (::access(path.c_str(), R_OK) != 0) continue;
+    if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+  }
+  return ::dlopen(kDeviceModuleFile, RTLD_NOW | RTLD_LOCAL);
+}
+
 Loaded load() {
   Loaded loaded;
   // Never closed: its code and the devices it opened stay until the end.
-  void* handle = ::dlopen(kDeviceModuleFile, RTLD_NOW | RTLD_LOCAL);
+  void* handle = openModule();
   if (handle == nullptr) {
     const char* why = ::dlerror();
     loaded.error = why ? why : "the devices module cannot be loaded";

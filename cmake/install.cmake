@@ -1,6 +1,6 @@
 # Installing (cmake --install, make install) and the Debian package (cpack,
-# make package): the three programs, the demo tutorial, the manual pages and
-# the bash completion.
+# make package): the three programs, the demo tutorial, the manual pages, the
+# lesson language's reference and the bash completion.
 include(GNUInstallDirs)
 
 install(TARGETS lessonplay quizplay lnkit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -21,7 +21,12 @@ foreach(program lessonplay quizplay)
 endforeach()
 
 install(DIRECTORY ${CMAKE_BINARY_DIR}/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lessonplay/demo)
+# The demo's README (how to start it, where its printed notes go) stays out of
+# the lesson files the build makes, but comes with the installed demo.
+install(FILES ${PROJECT_SOURCE_DIR}/examples/demo/README.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lessonplay/demo)
 install(FILES ${LP_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/lesson-language.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 foreach(program lessonplay quizplay lnkit)
   install(FILES ${PROJECT_SOURCE_DIR}/docs/completion/lessonplay
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
@@ -33,7 +38,7 @@ set(CPACK_PACKAGE_VENDOR "lessonplay")
 set(CPACK_PACKAGE_CONTACT "lessonplay maintainers <lessonplay@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "players for text-mode tutorial lessons and quizzes")
 set(CPACK_PACKAGE_DESCRIPTION
-  "lessonplay plays text-mode tutorials (a configuration, chapter scripts, menus,\n questions, screens and sounds) in a terminal or headless; quizplay plays quiz,\n multiple-choice and test files; lnkit dumps and builds their file formats.")
+  "lessonplay plays text-mode tutorials (a configuration, chapter scripts, menus,\nquestions, screens and sounds) in a terminal or headless; quizplay plays quiz,\nmultiple-choice and test files; lnkit dumps and builds their file formats.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

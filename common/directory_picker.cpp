@@ -62,18 +62,24 @@ std::string upperCase(std::string s) {
   return s;
 }
 
-// The directory one up from DIR ("" being the current directory).
+// The directory one up from DIR ("" is the current directory, which a
+// directory search takes as its drive's root). A root ("", "T:", "\\") has
+// no parent: the picker stays there.
 std::string parentOf(const std::string& dir) {
-  if (dir.empty() || dir.ends_with("..\\")) return dir + "..\\";
-  const size_t cut = dir.find_last_of("\\/", dir.size() - 2);
-  return cut == std::string::npos ? std::string() : dir.substr(0, cut + 1);
+  const size_t start = dir.size() >= 2 && dir[1] == ':' ? 2 : 0;
+  const std::string_view rest = std::string_view(dir).substr(start);
+  if (rest.empty() || rest == "\\" || rest == "/") return dir;
+  if (rest.ends_with("..\\") || rest.ends_with("../")) return dir + "..\\";
+  const size_t cut = rest.find_last_of("\\/", rest.size() - 2);
+  return dir.substr(0, cut == std::string_view::npos ? start : start + cut + 1);
 }
 
 PickerEntry entryFor(const DirEntry& d, int sequence) {
   PickerEntry e;
   const std::string name = utf8ToCp437(d.name);
   const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0) {
+  // "..", the parent entry, is a name without an extension.
+  if (dot == std::string::npos || dot == 0 || name == "..") {
     e.name = name;
   } else {
     e.name = name.substr(0, dot);
@@ -108,6 +114,7 @@ class Picker {
   bool zoomed_ = false;
   int dirCount_ = 0;
   uint64_t totalBytes_ = 0;
+  bool drawn_ = false;  // the box is on the screen
 
   int top() const { return zoomed_ ? 1 : s_.topRow; }
   int listRows() const { return zoomed_ ? kScreenRows - 1 - kHeaderRows - 1 : s_.listRows; }
@@ -119,6 +126,7 @@ class Picker {
   int firstListRow() const { return top() + kHeaderRows + 1; }
 
   bool listsDirectories() const { return s_.directoryChangeAllowed || s_.returnDirectories; }
+  void showBusy(std::string_view what);
   void read();
   void sort();
   void draw();
@@ -142,7 +150,18 @@ std::string Picker::currentText() const {
   return where + mask_;
 }
 
+// "Reading files" or "Sorting files", blinking in the list area of the box
+// shown, while a large directory is read or sorted.
+void Picker::showBusy(std::string_view what) {
+  if (!drawn_) return;
+  Display& d = p_.display;
+  clearArea(d, left() + 1, firstListRow(), right() - 1, bottom() - 1, 0x00);
+  fastWrite(d, what, left() + 2, firstListRow(), kFileAttr | kBlink);
+  presentScreen(p_);
+}
+
 void Picker::read() {
+  showBusy("Reading files");
   entries_.clear();
   dirCount_ = 0;
   totalBytes_ = 0;
@@ -171,6 +190,7 @@ void Picker::sort() {
 
 void Picker::draw() {
   Display& d = p_.display;
+  drawn_ = true;
   drawBox(d, left(), top(), right(), bottom(), kFrameAttr, 1);
   const int sep = top() + kHeaderRows;
   d.out().put(left(), sep, 195, kFrameAttr);
@@ -262,12 +282,16 @@ void Picker::setDirAndMask(const std::string& text) {
 
 bool Picker::takeAnswer(std::string answer, bool fromList, std::string& name) {
   if (fromList && answer.ends_with(":")) answer += "*.*";
+  // A name with neither a drive nor a leading "\\" is in the directory listed.
+  const bool absolute =
+      answer.find(':') != std::string::npos || answer.starts_with("\\") || answer.starts_with("/");
+  if (!absolute) answer = dir_ + answer;
   if (hasWildcard(answer) || answer.ends_with("\\") || answer.ends_with("/")) {
     setDirAndMask(answer);
     read();
     return false;
   }
-  name = answer.find_first_of("\\/:") == std::string::npos ? dir_ + answer : answer;
+  name = answer;
   return true;
 }
 
@@ -387,6 +411,7 @@ PickStatus Picker::run(std::string_view mask, std::string& name) {
     const auto sortBy = [&](SortOrder order) {
       if (!s_.sortingAllowed || s_.order == order) return;
       s_.order = order;
+      showBusy("Sorting files");
       sort();
       select(0);
     };
@@ -396,7 +421,7 @@ PickStatus Picker::run(std::string_view mask, std::string& name) {
         return finish(PickStatus::Chosen);
       }
       if (s_.returnDirectories) {
-        name = dir_ + current.name;
+        name = dir_ + fullName(current);
         return finish(PickStatus::Chosen);
       }
       if (s_.directoryChangeAllowed) {
@@ -488,8 +513,11 @@ PickStatus Picker::run(std::string_view mask, std::string& name) {
             }
           }
           if (code == keys::altLetter('B') && s_.directoryChangeAllowed) {
-            dir_ = parentOf(dir_);
-            read();
+            const std::string parent = parentOf(dir_);
+            if (parent != dir_) {
+              dir_ = parent;
+              read();
+            }
           }
           break;
       }

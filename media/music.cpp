@@ -170,8 +170,12 @@ void playMusic(Platform& p, std::string_view tune) {
   playToneSteps(p, tuneSteps(tune));
 }
 
+std::string musicFileName(std::string_view name) {
+  return splitDosName(name).name + ".MUS";
+}
+
 void playMusicFile(Platform& p, std::string_view name) {
-  const std::string fileName = splitDosName(name).name + ".MUS";
+  const std::string fileName = musicFileName(name);
   if (!fileExists(p, fileName)) {
     showMessage(p, "I cannot find the Music File " + fileName);
     return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::vector<ToneStep> tuneSteps(std::string_view tune);
 
 // Plays a tune text and returns when it has ended.
 void playMusic(Platform& p, std::string_view tune);
+
+// The file a music command or media string NAME plays: BASE.MUS, where BASE
+// is NAME without drive, directory and extension.
+std::string musicFileName(std::string_view name);
 
 // Plays the first line of BASE.MUS from the current directory, where BASE is
 // NAME without drive, directory and extension; a missing file is reported in

@@ -30,6 +30,7 @@ enum class OptionId {
   ScrambleOffsets,
   Help,
   Version,
+  Start,
 };
 
 struct OptionInfo {
@@ -67,6 +68,8 @@ constexpr OptionInfo kOptions[] = {
      "lesson commands that would run a program or command line run nothing"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
      "descramble chapters with these offsets (0-255) instead of finding them"},
+    {"--start", OptionId::Start, "CHAPTER[:PAGE]",
+     "lessonplay starts at that chapter (and page) instead of the first one"},
     {"--help", OptionId::Help, "", "show this help and exit"},
     {"--version", OptionId::Version, "", "show the version and exit"},
 };
@@ -144,6 +147,22 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       if (!o.scrambleOffsets)
         return "--scramble-offsets takes ODD,EVEN (two numbers 0 to 255), not \"" + value + "\"";
       break;
+    case OptionId::Start: {
+      const size_t colon = value.rfind(':');
+      const std::string chapter = value.substr(0, colon);
+      int page = 0;
+      if (colon != std::string::npos) {
+        const std::string digits = value.substr(colon + 1);
+        const bool number = !digits.empty() && digits.size() <= 4 &&
+                            digits.find_first_not_of("0123456789") == std::string::npos;
+        page = number ? std::stoi(digits) : 0;
+      }
+      if (chapter.empty() || (colon != std::string::npos && page < 1))
+        return "--start takes CHAPTER or CHAPTER:PAGE (a page from 1), not \"" + value + "\"";
+      o.startChapter = chapter;
+      o.startPage = page;
+      break;
+    }
     case OptionId::Help:
       o.help = true;
       break;

@@ -33,6 +33,9 @@ struct PlatformOptions {
   // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
   // offsets found from the file.
   std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;
+  // --start CHAPTER[:PAGE] (lessonplay): where the lesson starts, for authors.
+  std::optional<std::string> startChapter;
+  int startPage = 0;  // 0 when no page is given
   bool help = false;
   bool version = false;
   std::vector<std::string> programArgs;  // the program's own arguments, in order

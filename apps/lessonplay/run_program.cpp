@@ -37,6 +37,11 @@ int runProgram(Platform& p, const PlatformOptions& options, std::string_view sel
         ScrambleOffsets{options.scrambleOffsets->first, options.scrambleOffsets->second};
   }
 
+  if (options.startChapter) {
+    state.startChapter = *options.startChapter;
+    state.startPage = static_cast<int16_t>(options.startPage);
+  }
+
   warnIfProgramModified(p, selfPath);
 
   p.display.cursor.visible = false;

@@ -70,7 +70,7 @@ bool isSingleBlank(std::string_view line) {
 }
 
 bool isCommandLine(std::string_view line) {
-  return !isSingleBlank(line) && line.size() >= 2 && line[1] == '#';
+  return pageMediaString(line).has_value();
 }
 
 void runPageCommand(EngineContext& ctx, std::string_view mediaString) {
@@ -79,6 +79,11 @@ void runPageCommand(EngineContext& ctx, std::string_view mediaString) {
 }
 
 }  // namespace
+
+std::optional<std::string_view> pageMediaString(std::string_view line) {
+  if (isSingleBlank(line) || line.size() < 2 || line[1] != '#') return std::nullopt;
+  return line.substr(1);
+}
 
 void showTextPage(EngineContext& ctx, std::span<const std::string> lines, int lineCount, int width,
                   uint8_t textColour, uint8_t backColour) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ std::span<const uint8_t> packedPage(std::span<const uint8_t> file, const PageInd
 std::vector<std::string> unpackPage(std::span<const uint8_t> packed, const PageCodeTable& table);
 // The index of the page titled WORD (compared in capitals, the last equal one wins), or -1.
 int findPageTitle(const PageFile& file, std::string_view word);
+
+// The media string of a page's LINE ("#PNAME" of " #PNAME"), or nothing
+// when the line is text.
+std::optional<std::string_view> pageMediaString(std::string_view line);
 
 // A page of command lines (a line whose second character is "#") runs them
 // through the media command; any other page is shown in a framed box until a

@@ -43,6 +43,13 @@ void runChapter(EngineContext& ctx) {
     closeChapterFile(ctx);
     return;
   }
+  // A start at page n goes on after the chapter's (n-1)-th "%" line, as Back
+  // from page n + 1 would.
+  if (s.startPage > 1) {
+    s.pageCount = s.startPage;
+    rewindToPreviousPage(ctx);
+  }
+  s.startPage = 0;
   do {
     readChapterLine(ctx);
     if (s.endOfChapter) s.stopChapter = true;  // the last line is still handled

@@ -56,7 +56,7 @@ void readConfiguration(EngineContext& ctx, const std::string& name, bool& error,
   s.normalBg = c.normalBg;
   s.highlightFg = c.highlightFg;
   s.highlightBg = c.highlightBg;
-  storeName(ctx, s.chapterFileName, c.chapterFileName);
+  storeName(ctx, s.chapterFileName, s.startChapter.empty() ? c.chapterFileName : s.startChapter);
   storeName(ctx, s.helpFileName, c.helpFileName);
   storeName(ctx, s.hypertextFileName, c.hypertextFileName);
   storeName(ctx, s.screenFileName, c.screenFileName);

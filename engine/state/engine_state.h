@@ -88,11 +88,18 @@ struct EngineState {
   // Offsets given on the command line; without them a scrambled chapter's
   // offsets are found from the file.
   std::optional<ScrambleOffsets> givenScrambleOffsets;
+  // --start CHAPTER[:PAGE], for authors: the chapter played first instead of
+  // the configuration's, and the page of it to begin at (0 or 1: its start).
+  std::string startChapter;
+  int16_t startPage = 0;
   OpenChapter chapter;
 
   // Screen and text state.
   uint8_t cursorCol = 1;
   uint8_t cursorRow = 1;
+  // The column after the last character the last text line wrote: what
+  // lnkit check measures a line by.
+  int textEndCol = 1;
   uint8_t textFg = 7;
   uint8_t textBg = 0;
   uint8_t normalFg = 14;

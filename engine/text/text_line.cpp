@@ -80,6 +80,13 @@ void writeTextChar(EngineContext& ctx, char c) {
   s.cursorCol = static_cast<uint8_t>(s.cursorCol + 1);
 }
 
+// The codes applyTildeCode acts on; "~~" is in it, since it shows one "~" on purpose.
+constexpr std::string_view kTildeCodes = "BCGMRWYZIFbcgmrwyzNHEKkSsDU~";
+
+bool isTildeCode(char code) {
+  return code != '\0' && kTildeCodes.find(code) != std::string_view::npos;
+}
+
 size_t applyTildeCode(EngineContext& ctx, char code, std::string_view rest) {
   EngineState& s = ctx.state;
   switch (code) {
@@ -228,6 +235,7 @@ void writeTextLine(EngineContext& ctx) {
   const std::string& line = s.currentLine;
   const std::string_view view(line);
   size_t i = 0;
+  int endCol = startCol;
   while (i < view.size()) {
     const char c = view[i];
     if (c == '|') {
@@ -248,7 +256,9 @@ void writeTextLine(EngineContext& ctx) {
       writePlain(ctx, view.substr(i, end - i));
       i = end;
     }
+    endCol = std::max<int>(endCol, s.cursorCol);
   }
+  s.textEndCol = endCol;
   s.currentLine.clear();
   s.cursorCol = startCol;
   s.cursorRow = static_cast<uint8_t>(s.cursorRow + 1);

@@ -16,6 +16,9 @@ void writeTextChar(EngineContext& ctx, char c);
 // Applies the "~" code CODE; REST is what follows it on the line, from which
 // "~U" takes its variable number. Returns how many characters of REST it used.
 size_t applyTildeCode(EngineContext& ctx, char code, std::string_view rest);
+// Whether CODE after "~" is one of the codes above; any other character is
+// simply shown (the "~" itself is not). lnkit check reports those.
+bool isTildeCode(char code);
 // Writes the button whose text starts REST (the opening "|" already taken)
 // and sets USED to the characters of REST it took. False after an error
 // (message shown, stopChapter set).

@@ -44,10 +44,19 @@ std::string takeField(std::string& line) {
   return field;
 }
 
+// The lesson's files stay on the lesson's drives: a name leading out of them
+// is refused as a bad name is, so that no lesson reads, writes or deletes the
+// user's other files.
+bool insideDrives(Platform& p, const std::string& name) {
+  if (isInsideDrives(p.files, name)) return true;
+  showMessage(p, "Illegal file name " + name);
+  return false;
+}
+
 // A name a file can be read from or written to: the checks every command
-// makes, and no directory or device under that name.
+// makes, inside the lesson's drives, and no directory or device under that name.
 bool usableName(Platform& p, const std::string& name) {
-  if (!isUsableFileName(p, name)) return false;
+  if (!isUsableFileName(p, name) || !insideDrives(p, name)) return false;
   if (!fileExists(p, name) || isRegularFile(p.files, name)) return true;
   showMessage(p, "Illegal file name " + name);
   return false;
@@ -282,7 +291,8 @@ void printFile(EngineContext& ctx) {
 
 void deleteFile(EngineContext& ctx) {
   const std::string& name = ctx.state.currentLine;
-  if (name.empty() || !isUsableFileName(ctx.p, name) || !notesFileExists(ctx.p, name)) return;
+  if (name.empty() || !isUsableFileName(ctx.p, name) || !insideDrives(ctx.p, name)) return;
+  if (!notesFileExists(ctx.p, name)) return;
   // Only a file: a directory or device of that name stays.
   const std::string kept = keptName(ctx.p, name, false);
   if (isRegularFile(ctx.p.files, kept)) removeFile(ctx.p.files, kept);

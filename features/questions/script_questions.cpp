@@ -158,12 +158,17 @@ void askBoxedQuestion(EngineContext& ctx) {
 
   const bool right = checkTypedAnswer(ctx, lines);
   const int verdictRow = top + n + 5;
-  fastWrite(p.display, right ? ctx.settings.textRight : ctx.settings.textWrong, left + 2,
+  // The verdict and the model answer are cut at the frame: what went past it
+  // would stay on the page when the box closes.
+  const auto inside = [&](std::string_view text) {
+    return text.substr(0, std::min(text.size(), static_cast<size_t>(width + 1)));
+  };
+  fastWrite(p.display, inside(right ? ctx.settings.textRight : ctx.settings.textWrong), left + 2,
             verdictRow, kQuestionAttr);
   sayVerdict(p, right);
   fastWrite(p.display, std::string(static_cast<size_t>(width + 2), ' '), left + 1, verdictRow,
             kBoxAttr);
-  fastWrite(p.display, s.modelAnswer, left + 2, verdictRow, kBoxAttr);
+  fastWrite(p.display, inside(s.modelAnswer), left + 2, verdictRow, kBoxAttr);
   waitTimed(p, kVerdictWaitMs);
   if (opened) closePopup(p.display);
 }

@@ -37,7 +37,7 @@ std::optional<std::vector<uint8_t>> openLessonFile(EngineContext& ctx, const Les
     return std::nullopt;
   }
   FileBytes file = readWholeFile(p.files, name);
-  if (file.dosError != 0) raiseRunTimeError(file.dosError);
+  if (file.dosError != 0) raiseFileError(file.dosError, name);
   const bool signed_ = file.bytes.size() > 3 && file.bytes.size() >= kind.signature.size() &&
                        std::equal(kind.signature.begin(), kind.signature.end(), file.bytes.begin());
   if (!signed_) {

@@ -226,6 +226,24 @@ fs::path resolveForCreate(const DosFiles& files, std::string_view dosName) {
   return *dir / parts.back();
 }
 
+bool isInsideDrives(const DosFiles& files, std::string_view dosName) {
+  if (dosName.empty()) return false;
+  std::error_code ec;
+  const fs::path target =
+      fs::weakly_canonical(fs::absolute(resolveForCreate(files, dosName), ec), ec);
+  if (ec) return false;
+  const auto holds = [&target](const fs::path& dir) {
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(fs::absolute(dir, error), error);
+    if (error || root.empty()) return false;
+    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first ==
+           root.end();
+  };
+  if (holds(fs::path("."))) return true;
+  return std::any_of(files.drives.begin(), files.drives.end(),
+                     [&](const auto& drive) { return holds(drive.second); });
+}
+
 bool dosFileExists(const DosFiles& files, std::string_view dosName) {
   const DosNameParts split = splitDosName(dosName);
   if (hasWildcard(split.name) || hasWildcard(split.ext)) return !findFiles(files, dosName).empty();

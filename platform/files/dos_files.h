@@ -42,6 +42,12 @@ std::optional<std::filesystem::path> resolveExisting(const DosFiles& files,
 // last part as written.
 std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view dosName);
 
+// The name stays inside the lesson's drives: the current directory (which
+// every drive not given with --drive stands for) and the directories given
+// with --drive. A name reaching above them ("..\\..\\X") or into the host's
+// own folders ("\\tmp\\X"), directly or through a link, does not.
+bool isInsideDrives(const DosFiles& files, std::string_view dosName);
+
 // A directory search that admits every attribute finds the name.
 bool dosFileExists(const DosFiles& files, std::string_view dosName);
 // The name resolves to an existing directory.

@@ -117,6 +117,7 @@ class TerminalFrontEnd final : public FrontEnd {
     leaveok(stdscr, FALSE);
     if (has_colors() && start_color() == OK) {
       depth_ = colourDepthFor(true, COLORS);
+      keepPairZeroTheTerminals();
     } else {
       depth_ = colourDepthFor(false, 0);
     }
@@ -261,6 +262,15 @@ class TerminalFrontEnd final : public FrontEnd {
       }
       extendedCodes_.push_back(CursesKey{cursesCode, key.code});
     }
+  }
+
+  // ncurses ends every update in colour pair 0. As the terminal's own colours
+  // that costs only their reset; as white on black it would name both
+  // colours again at the end of each frame (10 bytes more for a one-cell
+  // change). The cells outside the 80 x 25 screen stay black all the same.
+  void keepPairZeroTheTerminals() {
+    if (use_default_colors() != OK) return;
+    wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(pairFor(terminalColours(0x07, depth_)))));
   }
 
   void setUpMouse() {

@@ -83,13 +83,14 @@ void explodeBox(Platform& p, int col1, int row1, int col2, int row2, uint8_t att
   const int stepStyle = frameStyle >= 6 && frameStyle <= 9 ? frameStyle - 5 : frameStyle;
   const int midCol = (col1 + col2) / 2;
   const int midRow = (row1 + row2) / 2;
+  PacedPauses pauses(p);
   for (int step = 1; step <= kSteps; ++step) {
     const int c1 = midCol - (midCol - col1) * step / (kSteps + 1);
     const int c2 = midCol + (col2 - midCol) * step / (kSteps + 1);
     const int r1 = midRow - (midRow - row1) * step / (kSteps + 1);
     const int r2 = midRow + (row2 - midRow) * step / (kSteps + 1);
     drawBox(p.display, c1, r1, c2, r2, attr, stepStyle);
-    delayMs(p, kStepDelayMs);
+    pauses.pause(kStepDelayMs);
   }
   drawBox(p.display, col1, row1, col2, row2, attr, frameStyle);
 }

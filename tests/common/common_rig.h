@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/headless/input_script.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "tests/support/fake_front_end.h"
@@ -35,6 +38,34 @@ struct CommonRig {
     return lines;
   }
 };
+
+// Feeds the fake front end the keys, typed text and mouse events of an input script.
+inline void feedScript(FakeFrontEnd& fe, const std::string& script) {
+  std::string error;
+  const auto steps = parseInputScript(script, ScriptSource::Argument, error);
+  ASSERT_TRUE(steps.has_value()) << error;
+  for (const ScriptStep& s : *steps) {
+    switch (s.kind) {
+      case ScriptStep::Kind::Key:
+        fe.key(s.code);
+        break;
+      case ScriptStep::Kind::Typed:
+        fe.keys(std::string(1, static_cast<char>(s.code)));
+        break;
+      case ScriptStep::Kind::Move:
+        fe.move(s.code);
+        break;
+      case ScriptStep::Kind::Click:
+        fe.click(s.col, s.row);
+        break;
+      case ScriptStep::Kind::RightClick:
+        fe.rightClick(s.col, s.row);
+        break;
+      default:
+        FAIL() << "no such step for the fake front end";
+    }
+  }
+}
 
 // The 80 characters of a row.
 inline std::string rowText(const TextScreen& s, int row) {

@@ -7,40 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/input_script.h"
 #include "platform/text/cp437.h"
 #include "tests/common/common_rig.h"
 
 namespace lp {
 namespace {
-
-// Feeds the fake front end the events of an input script.
-void feed(test::FakeFrontEnd& fe, const std::string& script) {
-  std::string error;
-  const auto steps = parseInputScript(script, ScriptSource::Argument, error);
-  ASSERT_TRUE(steps.has_value()) << error;
-  for (const ScriptStep& s : *steps) {
-    switch (s.kind) {
-      case ScriptStep::Kind::Key:
-        fe.key(s.code);
-        break;
-      case ScriptStep::Kind::Typed:
-        fe.keys(std::string(1, static_cast<char>(s.code)));
-        break;
-      case ScriptStep::Kind::Move:
-        fe.move(s.code);
-        break;
-      case ScriptStep::Kind::Click:
-        fe.click(s.col, s.row);
-        break;
-      case ScriptStep::Kind::RightClick:
-        fe.rightClick(s.col, s.row);
-        break;
-      default:
-        FAIL() << "no such step in these tests";
-    }
-  }
-}
 
 struct Edited {
   std::string field;  // UTF-8
@@ -52,7 +23,7 @@ Edited edit(const std::string& startUtf8, int width, const std::string& script,
             bool accents = true) {
   test::CommonRig rig;
   Platform& p = rig.p();
-  feed(rig.fe, script);
+  test::feedScript(rig.fe, script);
   std::string field = utf8ToCp437(startUtf8);
   field.resize(static_cast<size_t>(width), ' ');
   uint8_t endKey = 0;

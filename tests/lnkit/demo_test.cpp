@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/scenario.h"
 #include "tools/lnkit/chapter_writer.h"
@@ -189,6 +190,144 @@ TEST(DemoTutorial, ChapterOnPagesPlaysOnToTheQuestions) {
 
   EXPECT_TRUE(rowHas(result.snapshots[6], 2, "Onwards"));
   EXPECT_TRUE(rowHas(result.snapshots[7], 2, "Questions and answers"));
+}
+
+// The keys from the start of the tour to the first page of the chapter on
+// quizzes, past its choice of where to begin (A: the questions, B: the drawing).
+std::string toQuizzes(char begin) {
+  return std::string("\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" F9 \"") + begin + "\" ";
+}
+
+// The questions of the chapter on quizzes answered, up to the page before
+// the quizzes (the multiple choice answered wrong once, then right).
+const char* const kScriptQuestions =
+    "\"dir\" Enter Enter \"n\" \"rome\" Enter \"n\" \"seine\" \"n\" \"a\" wait:2100 \"b\" "
+    "wait:2100 \"n\" ";
+
+// The letter of the right-hand line that shows PARTNER on a quiz screen of
+// PAIRS pairs (right items from column 45), or '?'.
+char lineShowing(const test::Snapshot& s, int pairs, const std::string& partner) {
+  for (int line = 1; line <= pairs; ++line) {
+    const int row = 10 + (line - 1) * (pairs <= 5 ? 2 : 1);
+    if (s.row(row).find(partner, 44) != std::string::npos) return static_cast<char>('a' + line - 1);
+  }
+  return '?';
+}
+
+// The letter of the choice line that shows CHOICE on a test question screen.
+char choiceShowing(const test::Snapshot& s, const std::string& choice) {
+  for (int row = 16; row <= 21; ++row) {
+    if (s.text(7, row, static_cast<int>(choice.size()) + 1) == choice + " ") {
+      return s.text(4, row, 1)[0] + ('a' - 'A');
+    }
+  }
+  return '?';
+}
+
+std::string key(char c) {
+  return std::string("\"") + c + "\" ";
+}
+
+TEST(DemoTutorial, QuizzesChapterAsksEveryKindAndEndsOnTheResults) {
+  test::TempDir dir;
+  buildDemo(dir);
+  // A first play leaves each quiz at once and answers each test question
+  // with A, to see where the random orders put the items.
+  const auto look = test::runProgram(
+      test::Program::Lessonplay, dir, {"DEMO.CNF"},
+      toQuizzes('a') + kScriptQuestions +
+          "snap Ctrl-Q snap Ctrl-Q snap Ctrl-Q \"n\" Enter snap \"a\" snap \"a\" snap \"a\"");
+  ASSERT_EQ(look.snapshots.size(), 7u) << "exit " << look.exitCode;
+  EXPECT_FALSE(look.traceHas("message"));
+  const struct {
+    int snapshot, pairs;
+    std::vector<std::string> partners;
+  } quizzes[] = {
+      {0, 4, {"Paris", "London", "Vienna", "Rome"}},
+      {1, 6, {"Paris", "Rome", "Madrid", "Lisbon", "Vienna", "Oslo"}},
+      {2, 3, {"cold", "down", "late"}},
+  };
+  std::vector<std::string> right;  // per quiz, the partners' letters of A, B, ...
+  for (const auto& q : quizzes) {
+    std::string letters;
+    for (const std::string& partner : q.partners) {
+      letters += lineShowing(look.snapshots[static_cast<size_t>(q.snapshot)], q.pairs, partner);
+    }
+    ASSERT_EQ(letters.find('?'), std::string::npos) << q.snapshot;
+    right.push_back(letters);
+  }
+  const auto other = [](char c) { return c == 'a' ? 'b' : 'a'; };
+  // The practice: A wrong, then right; the rest right. Two tries: A and B
+  // wrong twice, the rest right (4 of 6). One try: all right.
+  std::string keys = toQuizzes('a') + kScriptQuestions;
+  keys += key('A') + key(other(right[0][0]));
+  for (int k = 0; k < 4; ++k)
+    keys += key(static_cast<char>('A' + k)) + key(right[0][k]) + "wait:1100 ";
+  for (int k = 0; k < 6; ++k) {
+    keys += key(static_cast<char>('A' + k));
+    if (k < 2) {
+      keys += key(other(right[1][k])) + key(other(right[1][k]));
+    } else {
+      keys += key(right[1][k]) + "wait:1100 ";
+    }
+  }
+  keys += "snap Enter ";
+  for (int k = 0; k < 3; ++k)
+    keys += key(static_cast<char>('A' + k)) + key(right[2][k]) + "wait:1100 ";
+  keys += "snap Enter ";
+  // The test: the hint of question 1, then its answer; question 2 wrong;
+  // question 3 right: 2 of 3, a score of 7, grade texts 9 and 10.
+  keys += "\"n\" Enter \"d\" snap Enter ";
+  keys += key(choiceShowing(look.snapshots[3], "4")) +
+          key(other(choiceShowing(look.snapshots[4], "5")));
+  keys += key(choiceShowing(look.snapshots[5], "8")) + "snap Enter snap";
+  const auto play = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"}, keys);
+  ASSERT_EQ(play.snapshots.size(), 6u) << "exit " << play.exitCode;
+  EXPECT_FALSE(play.traceHas("message"));
+  const auto& twoTries = play.snapshots[0];
+  EXPECT_TRUE(rowHas(twoTries, 2, "TEST  RESULTS"));
+  EXPECT_TRUE(rowHas(twoTries, 7, "Well done."));  // 4 of 6: a score of 7
+  const auto& oneTry = play.snapshots[1];
+  EXPECT_TRUE(rowHas(oneTry, 7, "All right!"));
+  EXPECT_TRUE(rowHas(oneTry, 22, "Perfect."));
+  EXPECT_TRUE(rowHas(play.snapshots[2], 13, "Two and two more."));  // the hint box
+  const auto& results = play.snapshots[3];
+  EXPECT_TRUE(rowHas(results, 2, "TEST  RESULTS"));
+  EXPECT_TRUE(rowHas(results, 7, "Well done."));
+  EXPECT_TRUE(rowHas(results, 22, "Nearly all right."));
+  // Then the chapter of drawing commands, its first page of big letters.
+  EXPECT_TRUE(rowHas(play.snapshots[4], 2, "Big and medium letters"));
+}
+
+TEST(DemoTutorial, DrawingChapterShowsEachPicture) {
+  test::TempDir dir;
+  buildDemo(dir);
+  std::string keys = toQuizzes('b');
+  for (int page = 0; page < 8; ++page) keys += "snap \"n\" ";
+  const auto result = test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"}, keys + "snap");
+  ASSERT_EQ(result.snapshots.size(), 10u) << "exit " << result.exitCode;
+  EXPECT_FALSE(result.traceHas("message"));
+  const char* const titles[] = {"Big and medium letters",
+                                "",
+                                "Medium letters",
+                                "The robot speaks",
+                                "Remember",
+                                "Look here",
+                                "The marquee",
+                                "A captioned symbol"};
+  for (int page = 0; page < 8; ++page) {
+    const auto& s = result.snapshots[static_cast<size_t>(page)];
+    if (*titles[page] != '\0') {
+      EXPECT_TRUE(rowHas(s, 2, titles[page])) << page;
+    }
+  }
+  EXPECT_EQ(result.snapshots[0].ch(1, 9), 219);  // the "L" of LESSON in big letters
+  EXPECT_EQ(result.snapshots[1].ch(1, 1), 219);  // three lines: the title rows too
+  EXPECT_TRUE(rowHas(result.snapshots[3], 11, "Hello! I am the robot"));
+  EXPECT_TRUE(rowHas(result.snapshots[4], 14, " REMEMBER "));
+  EXPECT_TRUE(rowHas(result.snapshots[7], 9, "Tools"));
+  // The chapter's end leads back to the menu.
+  EXPECT_TRUE(rowHas(result.snapshots[8], 9, "Choose a chapter"));
 }
 
 TEST(DemoTutorial, StartedWithoutANameItTakesNotesShowsCopiesAndPrintsThem) {

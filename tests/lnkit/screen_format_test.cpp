@@ -114,5 +114,44 @@ TEST(ScreenFileText, MistakesAreReportedWithTheirLine) {
   }
 }
 
+TEST(ScreenImageText, OneScreenAsTheFourThousandBytesAVirtualScreenReads) {
+  std::string error;
+  const auto image = buildScreenImage(
+      "; lnkit screen-image\n; a comment\nansi 1\n\x1b[2J\x1b[1;33;44mHi\x1b[25;79HZ\n", error);
+  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(image->size(), 4000u);
+  EXPECT_EQ((*image)[0], 'H');
+  EXPECT_EQ((*image)[1], 0x1E);
+  EXPECT_EQ((*image)[3996], 'Z');  // column 79: the last cell would scroll the picture
+  // Dumped as snapshot text and built back to the same bytes.
+  const auto text = dumpScreenImage(*image, error);
+  ASSERT_TRUE(text) << error;
+  EXPECT_EQ(text->rfind("; lnkit screen-image\nscreen\nHi ", 0), 0u);
+  const auto again = buildScreenImage(*text, error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(*again, *image);
+  EXPECT_EQ(formatToBuild("PANEL.IMG", "")->name, kScreenImageKind);
+  EXPECT_EQ(formatToBuild("panel", *text)->name, kScreenImageKind);
+  EXPECT_EQ(formatOfFile("PANEL.IMG", *image)->name, kScreenImageKind);
+
+  const struct {
+    std::string text;
+    std::string error;
+  } wrong[] = {
+      {"; lnkit screen-file\nansi 1\nx\n", "a \"screen-file\" text, not a screen image"},
+      {"ansi 1\nx\nansi 1\ny\n", "line 3: a screen image holds one screen"},
+      {"screen\nonly this\n", "a screen is"},
+      {"ansi 3\nx\n", "\"ansi N\" is followed by N lines"},
+  };
+  for (const auto& w : wrong) {
+    std::string why;
+    EXPECT_FALSE(buildScreenImage(w.text, why)) << w.text;
+    EXPECT_NE(why.find(w.error), std::string::npos) << why;
+  }
+  const std::vector<uint8_t> shortFile(3999, 'x');
+  EXPECT_FALSE(dumpScreenImage(shortFile, error));
+  EXPECT_EQ(error, "a screen image is 4000 bytes, not 3999");
+}
+
 }  // namespace
 }  // namespace lp

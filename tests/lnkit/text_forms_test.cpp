@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -280,10 +281,12 @@ TEST_F(LnkitProgram, StandardStreamsAndWhatIsNoFile) {
 }
 
 // The usage and every "help COMMAND" and "help FORMAT" text fit an 80-column
-// terminal; help that cannot be written (a full disk) is a failure.
+// terminal; "help FORMAT" gives the reference's part about that text form;
+// help that cannot be written (a full disk) is a failure.
 TEST_F(LnkitProgram, HelpFitsEightyColumnsAndFailsOnAFullDisk) {
   std::vector<std::string> topics = {"--help", "help"};
-  for (const char* command : {"dump", "build", "scramble", "descramble", "help"})
+  for (const char* command :
+       {"dump", "build", "scramble", "descramble", "check", "new", "shot", "help"})
     topics.push_back(std::string("help ") + command);
   for (const auto& format : lp::lessonFormats())
     topics.push_back("help " + std::string(format.name));
@@ -291,6 +294,12 @@ TEST_F(LnkitProgram, HelpFitsEightyColumnsAndFailsOnAFullDisk) {
     ASSERT_EQ(run(topic), 0) << topic << ": " << read("err.txt");
     const std::string out = read("out.txt");
     EXPECT_FALSE(out.empty()) << topic;
+    const std::string kind = topic.substr(topic.find(' ') + 1);
+    const auto& formats = lp::lessonFormats();
+    if (std::any_of(formats.begin(), formats.end(),
+                    [&](const auto& f) { return f.name == kind; })) {
+      EXPECT_NE(out.find("\n### "), std::string::npos) << topic << ": no reference part";
+    }
     for (size_t start = 0; start < out.size();) {
       const size_t end = out.find('\n', start);
       EXPECT_LE(end - start, 79u) << topic << ": " << out.substr(start, end - start);

@@ -28,9 +28,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libncursesw6 libsdl2 libsndfile1 libc6; do
   [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib: [$depends]"
 done
+# Every line of the long description as apt wraps it (two spaces would show it verbatim).
+dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  ' &&
+  fail "the description has lines shown verbatim: $(dpkg-deb -f "$deb" Description)"
 for file in bin/lessonplay bin/quizplay bin/lnkit share/man/man1/lessonplay.1.gz \
   share/man/man1/quizplay.1.gz share/man/man1/lnkit.1.gz \
-  share/bash-completion/completions/lessonplay share/lessonplay/demo/DEMO.CNF; do
+  share/bash-completion/completions/lessonplay share/lessonplay/demo/DEMO.CNF \
+  share/lessonplay/demo/README.md; do
   [[ -e "$root/$file" ]] || fail "the package has no $file"
 done
 readelf -S "$root/bin/lessonplay" | grep -q '\.symtab' && fail "the installed lessonplay is not stripped"

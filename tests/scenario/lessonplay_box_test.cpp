@@ -84,6 +84,8 @@ TEST(LessonplayBox, PopUpBoxStaysItsTimeAndRestoresTheScreen) {
       {",50", "wait:4900 snap wait:200 snap", true},
       {"", "wait:59900 snap wait:200 snap", true},
       {",0", "wait:100000 snap Enter snap", false},
+      // 40 000 ms kept in 16 bits is below zero: no time limit either.
+      {",400", "wait:100000 snap Enter snap", false},
       {",50", "snap Space snap", false},
   };
   for (const auto& c : cases) {
@@ -125,6 +127,56 @@ TEST(LessonplayBox, BadNumbersDrawNothing) {
     const RunResult r = lesson.play(command, "Enter");
     EXPECT_TRUE(traceHasLine(r, "message Problem with the number in this Command.")) << command;
   }
+}
+
+TEST(LessonplayBox, BoxesRunningOffTheScreenAreClipped) {
+  const struct {
+    const char* command;
+    int col, row;
+    uint8_t shown;
+  } cases[] = {
+      {"#BN,70,20,100,30,1,0,0,0", 70, 20, 218},
+      {"#BN,70,20,100,30,1,0,0,0", 80, 20, 196},
+      {"#BN,70,20,100,30,1,1,0,0", 70, 25, 179},
+      // The shadow's column would be column 0: only its row is drawn.
+      {"#BS,1,1,10,5,1,8,0,0", 1, 6, 219},
+      {"#BS,1,1,10,5,1,8,0,0", 9, 6, ' '},
+      // Corners swapped: no box.
+      {"#BN,20,10,10,5,1,0,0,0", 10, 5, ' '},
+      {"#BN,-30000,-30000,30000,30000,1,0,0,0", 40, 1, ' '},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    const RunResult r = lesson.play(c.command);
+    EXPECT_EQ(r.last().ch(c.col, c.row), c.shown) << c.command << " at " << c.col << "," << c.row;
+  }
+  // A pop-up partly off the screen restores what it covered.
+  Lesson lesson;
+  const RunResult r =
+      lesson.play("#C70,R25\nUnder\n#BO,60,20,100,30,6,0,0,0,15,1,1", "snap wait:200 snap");
+  ASSERT_GE(r.snapshots.size(), 2u);
+  EXPECT_EQ(r.snapshots[0].ch(60, 20), 218);
+  EXPECT_EQ(r.snapshots[0].attr(75, 25), 0x1F);
+  EXPECT_EQ(r.snapshots[1].text(70, 25, 5), "Under");
+  EXPECT_EQ(r.snapshots[1].ch(60, 20), ' ');
+}
+
+TEST(LessonplayBox, APopUpInVirtualModeWritesItsLinesInTheSlotAndStillWaits) {
+  Lesson lesson;
+  const RunResult r = lesson.play(
+      "#C1,R1\nOn screen\n#SK,V,2\n#BO,20,8,60,14,1,0,0,1,15,1,20\nIn the slot\n#SK,N\n#SK,M,2,3",
+      "snap wait:1900 snap wait:200 snap");
+  ASSERT_GE(r.snapshots.size(), 3u);
+  // While it waits the physical screen is untouched.
+  EXPECT_EQ(r.snapshots[0].text(1, 1, 9), "On screen");
+  EXPECT_EQ(r.snapshots[0].ch(20, 8), ' ');
+  EXPECT_EQ(r.snapshots[1].text(1, 1, 9), "On screen");
+  // No window: the lines alone, in the box's colours, revealed with the slot.
+  const Snapshot& s = r.last();
+  EXPECT_EQ(s.text(22, 9, 11), "In the slot");
+  EXPECT_EQ(s.attr(22, 9), 0x1F);
+  EXPECT_EQ(s.ch(20, 8), ' ');
+  EXPECT_EQ(s.attr(1, 1), 0x0E);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,48 @@ TEST(LessonplayNotes, RefusedNamesShowTheirMessageAndWriteNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(lesson.dir.path("SUB.TXT")));
 }
 
+// The DOS spelling of a host path: "\\" for "/".
+std::string dosPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+TEST(LessonplayNotes, NamesLeadingOutOfTheLessonsDrivesAreRefused) {
+  TempDir outside;
+  outside.write("KEEP.TXT", "kept\r\n");
+  const std::string keep = dosPath(outside.path("KEEP.TXT"));
+  const std::string sibling = "..\\" + outside.dir().filename().string() + "\\KEEP.TXT";
+  const std::vector<std::string> refused = {
+      "#QR,A," + keep + ",x", "#QR,A," + sibling + ",x", "#QR,D," + keep,
+      "#QR,D," + sibling,     "#QR,S," + keep,           "#QR,C," + keep + ",COPY.TXT",
+      "#QR,C,IN.TXT," + keep, "#QR,P," + keep,           "#QR,I," + keep,
+      "#QR,T,,1," + keep,     "#QR,A,LINK.TXT,x",
+  };
+  for (const std::string& command : refused) {
+    Lesson lesson;
+    lesson.dir.write("IN.TXT", "in\r\n");
+    std::filesystem::create_symlink(outside.path("KEEP.TXT"), lesson.dir.path("LINK.TXT"));
+    const RunResult r = playNotes(lesson, "#C1,R3\n" + command, "\"typed\" Enter Enter Enter",
+                                  {"--printer", lesson.dir.path("printer.out")});
+    EXPECT_TRUE(r.traceHas("message Illegal file name ")) << command;
+    EXPECT_EQ(outside.read("KEEP.TXT"), "kept\r\n") << command;
+    EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("COPY.TXT"))) << command;
+    EXPECT_EQ(lesson.dir.read("printer.out"), "") << command;
+    EXPECT_FALSE(r.traceHas("print")) << command;
+    EXPECT_EQ(r.exitCode, 0) << command;
+  }
+
+  // A folder given as a drive is the lesson's, and so is a name that goes
+  // out of a folder and back into the lesson's.
+  Lesson lesson;
+  std::filesystem::create_directory(lesson.dir.path("SUB"));
+  const RunResult r = playNotes(lesson, "#QR,A,D:KEEP.TXT,more\n#QR,A,SUB\\..\\IN.TXT,in", "",
+                                {"--drive", "D=" + outside.path()});
+  EXPECT_FALSE(r.traceHas("message"));
+  EXPECT_EQ(outside.read("KEEP.TXT"), "kept\r\nmore\r\n");
+  EXPECT_EQ(lesson.dir.read("IN.TXT"), "in\r\n");
+}
+
 TEST(LessonplayNotes, TypeOneLineWithAndWithoutAccentKeys) {
   const struct {
     const char* command;
@@ -66,6 +109,28 @@ TEST(LessonplayNotes, TypeOneLineWithAndWithoutAccentKeys) {
     EXPECT_TRUE(std::filesystem::exists(lesson.dir.path("ME.TXT"))) << c.command << c.keys;
     EXPECT_EQ(lesson.dir.read("ME.TXT"), c.saved) << c.command << " " << c.keys;
   }
+}
+
+TEST(LessonplayNotes, AccentHelpAndTheMouseInAnEntryLine) {
+  Lesson lesson;
+  // F1 opens the table over the page, a mouse movement leaves it open, any
+  // key closes it without typing; movements type nothing, a click is Enter.
+  const RunResult r = playNotes(lesson, "#C5,R3\n#QR,I,F,ME.TXT\n#QR,I,F,NOT.TXT",
+                                R"("ab" F1 snap mouse:up snap "z" snap mouse:left "c" click:1,1 )"
+                                R"("gone" rclick:1,1)");
+  ASSERT_GE(r.snapshots.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(r.snapshots[i].text(12, 20, 55),
+              " Press the Function key, then second key for character.")
+        << i;
+    EXPECT_EQ(r.snapshots[i].attr(40, 15), 0x70) << i;
+  }
+  EXPECT_EQ(r.snapshots[2].text(5, 3, 4), "ab  ");
+  EXPECT_EQ(r.snapshots[2].text(12, 20, 6), "      ");  // the page is back
+  EXPECT_EQ(lesson.dir.read("ME.TXT"), "abc\r\n");
+  // The right button is Esc: the line typed is dropped, the file made.
+  EXPECT_TRUE(std::filesystem::exists(lesson.dir.path("NOT.TXT")));
+  EXPECT_EQ(lesson.dir.read("NOT.TXT"), "");
 }
 
 TEST(LessonplayNotes, InputLinesStandAtColumnTwentyAtMost) {
@@ -211,11 +276,19 @@ TEST(LessonplayNotes, UnknownSubLetterEndsTheProgramQuietly) {
   }
 }
 
-TEST(LessonplayNotes, NotesNeedTheAdvancedCommands) {
+TEST(LessonplayNotes, NotesNeedTheAdvancedCommandsAndNoVirtualMode) {
+  for (const int format : {14, 2, 1}) {
+    Lesson lesson;
+    lesson.config(static_cast<uint8_t>(format));
+    lesson.chapter("START.chp", "#QR,A,N.TXT,x\n#D0");
+    lesson.run("");
+    EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("N.TXT"))) << format;
+  }
+  // Drawn off the screen, a lesson writes no notes: the chapter stops there.
   Lesson lesson;
-  lesson.config(14);
-  lesson.chapter("START.chp", "#QR,A,N.TXT,x\n#D0");
-  lesson.run("");
+  const RunResult r = playNotes(lesson, "#SK,V,1\n#QR,A,V.TXT,x\n#SK,N\n#QR,A,N.TXT,x", "Enter");
+  EXPECT_TRUE(traceHasLine(r, "message This command cannot be used in Virtual Mode."));
+  EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("V.TXT")));
   EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("N.TXT")));
 }
 

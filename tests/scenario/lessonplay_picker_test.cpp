@@ -113,6 +113,10 @@ TEST(LessonplayPicker, TheChosenLessonRuns) {
       {"Enter Alt-S End Enter", "big"},  // by size: the big one last
       {"Enter Alt-T Enter", "big"},
       {"Enter Alt-T Alt-O Enter", "alpha lesson"},
+      // In reading order (the capitals first), then by name again, by extension.
+      {"Enter Alt-D Enter", "beta lesson"},
+      {"Enter Alt-D Alt-N Enter", "alpha lesson"},
+      {"Enter Alt-S Alt-E Enter", "alpha lesson"},
       // A name typed in the list.
       {"Enter \"gamma.cnf\" Enter", "gamma lesson"},
       // A name typed in the prompt.
@@ -157,6 +161,20 @@ TEST(LessonplayPicker, F1ShowsTheHelpPanel) {
   // Directory changes are off in the prompt's picker.
   EXPECT_EQ(all.find("change to new drive/directory"), std::string::npos);
   EXPECT_EQ(listRow(r.snapshots[1], 0).substr(0, 9), "alpha.cnf");
+}
+
+TEST(LessonplayPicker, TheStartUpPickerStaysInItsFolder) {
+  ThreeLessons lesson;
+  const RunResult r = lesson.run("Enter snap Alt-C snap Alt-B snap Esc", {});
+  ASSERT_EQ(r.snapshots.size(), 3u);
+  for (const Snapshot& s : r.snapshots) {
+    std::string all;
+    for (int row = 1; row <= 25; ++row) all += s.row(row) + "\n";
+    EXPECT_EQ(all.find("Directory of Files"), std::string::npos) << all;
+    EXPECT_EQ(listRow(s, 0).substr(0, 9), "alpha.cnf");
+    EXPECT_EQ(listRow(s, 4), "");
+  }
+  EXPECT_EQ(r.exitCode, 0);
 }
 
 TEST(LessonplayPicker, AFolderWithoutLessonsAsksForAName) {

@@ -28,8 +28,8 @@ TEST(LessonplayQuestions, BoxedQuestionOpensItsWindowAsksAndRestoresTheScreen) {
   // 2 lines, the longest 19 characters: top (17 - 2) / 2 + 4 = 11, left
   // (77 - 19) / 2 = 29, right 29 + 19 + 3 = 51, bottom 11 + 2 + 6 = 19.
   const RunResult r = lesson.play(
-      "#R14\n                              UNDER THE BOX\n#QQ,B,2\nWhat is the capital\nof "
-      "France?\nParis is the capital.\nparis,PARIS",
+      "#R14\n                              UNDER THE BOX\n#R18\n" + std::string(79, '.') +
+          "\n#QQ,B,2\nWhat is the capital\nof France?\nParis is the capital.\nparis,PARIS",
       "snap \"Paris\" Enter snap Enter");
   ASSERT_EQ(r.snapshots.size(), 3u);
   const Snapshot& asking = r.snapshots[0];
@@ -48,13 +48,23 @@ TEST(LessonplayQuestions, BoxedQuestionOpensItsWindowAsksAndRestoresTheScreen) {
 
   const Snapshot& verdict = r.snapshots[1];
   EXPECT_EQ(verdict.text(40, 16, 5), "Paris");
-  EXPECT_EQ(verdict.text(30, 18, 23), " Paris is the capital. ");
+  // The model answer is cut at the frame, so that the box takes all of it away.
+  EXPECT_EQ(verdict.text(30, 18, 23), " Paris is the capital\xBA.");
   EXPECT_EQ(verdict.attr(31, 18), 0x3F);
   EXPECT_FALSE(buzzed(r));
 
   const Snapshot& after = r.last();
   EXPECT_EQ(placeOf(after, "UNDER THE BOX"), 3114);
   EXPECT_EQ(after.ch(29, 11), ' ');
+  EXPECT_EQ(after.text(1, 18, 79), std::string(79, '.'));
+
+  // A longest line of 70 characters: from column (77 - 70) / 2 = 3 to 3 + 70 + 3 = 76.
+  Lesson wide;
+  const RunResult w =
+      wide.play("#QQ,B,1\n" + std::string(70, 'w') + "\nmodel\nx", "snap \"x\" Enter Enter");
+  EXPECT_EQ(w.snapshots.front().ch(3, 12), 201);
+  EXPECT_EQ(w.snapshots.front().ch(76, 12), 187);
+  EXPECT_EQ(w.snapshots.front().text(5, 14, 70), std::string(70, 'w'));
 }
 
 TEST(LessonplayQuestions, TypedAnswersAreJudgedByTheirAnswerList) {

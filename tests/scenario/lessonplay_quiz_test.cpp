@@ -2,6 +2,8 @@
 // types' scoring and repeat rules, the results screen, and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,7 +171,8 @@ TEST(LessonplayQuizzes, AllRightScoresTenWithTheWarbleAndGradeTextsMayPlay) {
   quiz.gradeTexts[10] = "#PFANFARE";
   quiz.gradeTexts[11] = "#XSOMETHING";
   const std::string p = partners(quiz);
-  const QuizLesson l(quiz);
+  QuizLesson l(quiz);
+  l.lesson.dir.write("FANFARE.MUS", "CG2\r\n");
   const RunResult r =
       l.run(key('B') + rightMatch(p[1]) + key('A') + rightMatch(p[0]) + "snap Enter");
   const Snapshot& s = r.snapshots.front();
@@ -177,6 +180,11 @@ TEST(LessonplayQuizzes, AllRightScoresTenWithTheWarbleAndGradeTextsMayPlay) {
   EXPECT_EQ(s.text(40, 22, 11), "           ");
   EXPECT_EQ(s.ch(45, 10), 219);  // the bar's full height
   EXPECT_EQ(s.attr(45, 10), 0x02);
+  // «#PFANFARE» played the file's tune; the warble of a full score followed.
+  const auto tune = std::find(r.trace.begin(), r.trace.end(), "tone 262 437");
+  ASSERT_NE(tune, r.trace.end());
+  EXPECT_NE(std::find(tune, r.trace.end(), "tone 392 875"), r.trace.end());
+  EXPECT_FALSE(r.traceHas("message"));
 }
 
 TEST(LessonplayQuizzes, LeftItemTakenTwiceIsAnsweredWithANotice) {
@@ -247,6 +255,23 @@ TEST(LessonplayQuizzes, FilesThatCannotBePlayedAreRefused) {
   const RunResult r = lesson.play("#QT,Q,QU*\nSHOWN", "Enter");
   EXPECT_TRUE(traceHasLine(r, "message Wild cards are not supported."));
   EXPECT_EQ(r.last().text(1, 1, 5), "SHOWN");
+}
+
+// A quiz or test file that cannot be read (here a folder of that name) ends
+// the lesson on the run-time error screen.
+TEST(LessonplayQuizzes, UnreadableQuizOrTestFileEndsOnTheErrorScreen) {
+  for (const char* name : {"QUIZ.LNQ", "TEST.LNT"}) {
+    const std::string command = name[0] == 'Q' ? "#QT,Q,QUIZ" : "#QT,T,TEST";
+    Lesson lesson;
+    lesson.config();
+    lesson.chapter("START.chp", command + "\nNOT SHOWN\n#D0");
+    std::filesystem::create_directory(lesson.dir.path(name));
+    const RunResult r = lesson.run("snap Enter");
+    EXPECT_EQ(r.exitCode, 1) << name;
+    EXPECT_NE(r.errors.find(name), std::string::npos) << r.errors;
+    ASSERT_FALSE(r.snapshots.empty()) << name;
+    EXPECT_NE(r.snapshots.front().row(11).find("ABNORMAL EXIT"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -272,5 +272,57 @@ TEST(LessonplayScreenShow, VirtualScreensFromTheScreenFileAndFromRawFiles) {
   EXPECT_EQ(shortFile.errors, "lessonplay: SHORT.BIN: damaged at byte 100 (read past the end)\n");
 }
 
+TEST(LessonplayScreenShow, RectanglesOffTheScreenAreClippedAndSwappedOnesDoNothing) {
+  const struct {
+    const char* command;
+    int col, row;
+    uint8_t shown;
+  } cases[] = {
+      // A source corner moved onto the screen moves the target with it.
+      {"#SP,C,0,0,3,3,10,10", 11, 11, 'A'},
+      {"#SP,C,0,0,3,3,10,10", 11, 13, 'C'},
+      {"#SP,C,0,0,3,3,10,10", 10, 10, ' '},
+      // A target running off the screen keeps what fits.
+      {"#SP,C,1,1,5,5,78,24", 78, 25, 'B'},
+      {"#SP,M,-5,1,1,2,20,1", 26, 2, 'B'},
+      {"#SP,M,-5,1,1,2,20,1", 1, 1, ' '},
+      {"#SP,M,3,3,1,1,10,10", 1, 1, 'A'},
+      {"#SP,C,-400,-400,-300,-300,1,1", 1, 1, 'A'},
+      {"#SS,U,-10,-10,200,200,1,1", 1, 1, 'B'},
+      {"#SS,L,80,1,1,25,3,1", 1, 1, 'A'},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,N,1,1,1,3,3,79,24", 79, 25, 'B'},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,N,1,1,1,3,3,79,24", 1, 1, ' '},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,L,1,-3,20,90,30", 1, 25, 'Y'},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,L,1,-3,20,90,30", 1, 19, ' '},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,U,1,9,9,1,1", 1, 1, ' '},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,M,1,5,0,0,100,2", 1, 2, 'B'},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,M,1,5,0,0,100,2", 1, 3, ' '},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,M,1,3,1,1,1,25", 1, 25, 'Y'},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,M,1,8,1,7,80,7", 1, 7, 'G'},
+      {"#SK,S,1\n#EF,7,0\n#SK,P,M,1,0,81,1,90,25", 1, 1, ' '},
+  };
+  for (const auto& c : cases) {
+    Lesson lesson;
+    const RunResult r = lesson.play(letteredRows() + c.command);
+    EXPECT_EQ(r.last().ch(c.col, c.row), c.shown) << c.command << " at " << c.col << "," << c.row;
+    EXPECT_FALSE(r.traceHas("message")) << c.command;
+  }
+}
+
+TEST(LessonplayScreenShow, DiscardingTheActiveSlotDrawsOnTheScreenAgain) {
+  Lesson lesson;
+  // Virtual Mode stays on: the wait after the discard is still refused.
+  const RunResult r =
+      lesson.play("#SK,V,4\n#SK,D,4\n#C1,R1\nOn the screen\n#W", "snap Enter Enter");
+  ASSERT_FALSE(r.snapshots.empty());
+  EXPECT_EQ(r.snapshots.front().text(1, 1, 13), "On the screen");
+  EXPECT_TRUE(traceHasLine(r, "message This command cannot be used in Virtual Mode."));
+  // Slot 0 has no screen behind it: the physical one stays active, the waits refused.
+  const RunResult zero = lesson.play("#SK,V,0\n#C1,R1\nStill here\n#W", "snap Enter Enter");
+  ASSERT_FALSE(zero.snapshots.empty());
+  EXPECT_EQ(zero.snapshots.front().text(1, 1, 10), "Still here");
+  EXPECT_TRUE(traceHasLine(zero, "message This command cannot be used in Virtual Mode."));
+}
+
 }  // namespace
 }  // namespace lp::test

@@ -213,5 +213,36 @@ TEST(LessonplayStartup, RunningOutOfInputEndsWith3) {
   EXPECT_EQ(r.errors, "");  // the script's end is no failure of the lesson
 }
 
+// --start: another chapter than the configuration's first, and a page of it.
+TEST(LessonplayStartup, StartOptionBeginsAtTheChapterAndPageGiven) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#C1,R5\nThe first chapter\n#D0");
+  lesson.chapter("TWO.chp",
+                 "#EF\n#C1,R5\nPage one\n#W\n%\n#EF\n#C1,R5\nPage two\n#W\n%\n#EF\n"
+                 "#C1,R5\nPage three\n#W\n");
+  const struct {
+    std::string start;
+    std::string shown;
+  } cases[] = {
+      {"TWO", "Page one"},
+      {"TWO:1", "Page one"},
+      {"TWO:3", "Page three"},
+      {"two:2", "Page two"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r =
+        runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, "snap", {"--start", c.start});
+    ASSERT_FALSE(r.snapshots.empty()) << c.start;
+    EXPECT_EQ(r.snapshots.front().text(1, 5, static_cast<int>(c.shown.size())), c.shown) << c.start;
+  }
+  for (const char* bad : {"TWO:0", "TWO:x", ":2"}) {
+    const RunResult r =
+        runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, "snap", {"--start", bad});
+    EXPECT_NE(r.exitCode, 0) << bad;
+    EXPECT_NE(r.errors.find("--start takes CHAPTER"), std::string::npos) << r.errors;
+  }
+}
+
 }  // namespace
 }  // namespace lp::test

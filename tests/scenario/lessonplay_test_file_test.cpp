@@ -147,9 +147,11 @@ TEST(LessonplayTests, TypesScoreAndRepeatAsTheyMust) {
       {3, {1, 0, 1, 0}, "Grade 7"},
       // Practice: wrong picks are repeated; a cleared screen, no results.
       {1, {2, 0, 1, 0}, ""},
+      // A practice test that holds no question asks nothing and clears the screen.
+      {1, {}, ""},
   };
   for (const auto& c : cases) {
-    TestFile t = numberedTest(4, c.type);
+    TestFile t = numberedTest(static_cast<int>(c.wrongPicks.size()), c.type);
     // Identical questions, so that every question's order is the first one's.
     for (TestQuestion& q : t.questions) q = numberedQuestion(1, 3);
     const RunResult r = playWith(t, c.wrongPicks);

@@ -45,6 +45,8 @@ constexpr LessonFormat kFormats[] = {
      holdsScrambledChapter, dumpChapter, buildChapter},
     {kScreenFileKind, "screen file (.SCR): screens as snapshot text or ANSI pictures", ".scr",
      holdsScreenFile, dumpScreenFile, buildScreenFile},
+    {kScreenImageKind, "raw screen image (.IMG) of 4000 bytes for \"#SK,V,n,F,file\"", ".img",
+     holdsScreenImage, dumpScreenImage, buildScreenImage},
     {kPageFileKind, "help (.hlp) and hypertext (.hyp) page files", ".hlp .hyp", holdsPageFile,
      dumpPageFile, buildPageFile},
     {kIncludeKind, "include settings (.INC)", ".inc", holdsIncludeFile, dumpIncludeFile,

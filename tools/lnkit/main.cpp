@@ -1,6 +1,7 @@
 // lnkit, the authoring kit: shows lesson files as text and builds them back.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -14,7 +15,10 @@
 #include "platform/render/screen_image.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/kit_files.h"
+#include "tools/lnkit/language_doc.h"
+#include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
+#include "tools/lnkit/new_lesson.h"
 
 namespace {
 
@@ -137,6 +141,28 @@ int descramble(const Args& a) {
   return lp::writeKitOutput(a[1], bytes, error) ? 0 : fail(error);
 }
 
+int check(const Args& a) {
+  const bool quiet = a.size() == 2 && a[1] == "--quiet";
+  if (a.size() == 2 && !quiet) return usageError("wrong arguments for check");
+  std::error_code ec;
+  if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
+  const auto problems = lp::checkLesson(a[0]);
+  if (quiet) {
+    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+  } else {
+    for (const auto& problem : problems) std::cout << lp::problemText(problem) << "\n";
+  }
+  const int written = finishOutput();
+  return problems.empty() ? written : 1;
+}
+
+int newLesson(const Args& a) {
+  std::string error;
+  if (!lp::writeNewLesson(a[0], error)) return fail(error);
+  std::cout << "A new lesson in " << a[0] << ": lessonplay " << a[0] << "/LESSON.CNF plays it.\n";
+  return finishOutput();
+}
+
 // Pictures of a snapshot file's screens: OUT itself for one screen, OUT with
 // -0001, -0002, ... before its extension for several.
 int shot(const Args& a) {
@@ -200,6 +226,24 @@ constexpr KitCommand kCommands[] = {
      "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
      "gives them. \"-\" stands for standard input or output.\n",
      2, 4, descramble},
+    {"check", "TUT.CNF|FOLDER [--quiet]", "check a whole lesson without playing it",
+     "Reads the configuration (or the one .CNF in FOLDER), every chapter it reaches\n"
+     "(the first, the menu's chapters, \"#JF\" and \"@F\" follow-ons) and every file\n"
+     "they name, and prints each problem as FILE:LINE: message: a command the\n"
+     "player would ignore or whose arguments it refuses, an unknown \"~\" code, a\n"
+     "jump, marker or \"#QM\" answer without its label, a file, screen or\n"
+     "hypertext page that does not exist, a tune a help page plays that is not\n"
+     "there, a damaged file, text that runs past column 80, a line longer than\n"
+     "the player reads. Nothing is played. Exit code 1 when there is any problem,\n"
+     "0 otherwise; --quiet prints only their count.\n",
+     1, 2, check},
+    {"new", "DIR", "start a new lesson in the folder DIR",
+     "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"
+     "its first chapter INTRO.chp with the chapter menu MENU.MNU, two chapters\n"
+     "(PART1.chp, PART2.chp) and the help file HELP.hlp. Chapters are plain text;\n"
+     "the other files are built from their commented sources beside them\n"
+     "(LESSON.CNF.txt and so on), to be edited and built again with lnkit build.\n",
+     1, 1, newLesson},
     {"shot", "SNAPSHOT.txt OUT.png", "pictures of the screens of a snapshot file",
      "SNAPSHOT.txt is a dump file of a headless run (--dump); each screen in it is\n"
      "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"
@@ -259,6 +303,7 @@ int help(const Args& a) {
   for (const auto& format : lp::lessonFormats()) {
     if (format.name != a[0]) continue;
     std::cout << format.name << ": " << format.description << "\n";
+    if (const auto section = lp::textFormSection(format.name)) std::cout << "\n" << *section;
     return finishOutput();
   }
   return usageError("no command or format named \"" + a[0] + "\"");

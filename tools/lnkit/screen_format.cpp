@@ -53,6 +53,37 @@ std::string screenText(const TextScreen& screen) {
   return out + "cursor 1 1 off\nend\n";
 }
 
+// One screen from line I on: "ansi N" and the N lines of a picture, or the
+// snapshot text. The line after it, or nothing (ERROR set).
+std::optional<size_t> parseOneScreen(std::span<const std::string_view> lines, size_t i,
+                                     TextScreen& screen, std::string& error) {
+  if (i < lines.size() && lines[i].starts_with("ansi")) {
+    const auto count = parseByte(restAfter(lines[i], "ansi"));
+    if (!count || i + 1 + *count > lines.size()) {
+      error = lineError(i + 1, "\"ansi N\" is followed by N lines of the picture (N up to 255)");
+      return std::nullopt;
+    }
+    // The picture as a DOS text file: lines ended by CR LF, the last one as given.
+    std::string picture;
+    for (size_t n = 0; n < *count; ++n) {
+      if (n > 0) picture += "\r\n";
+      picture += lines[i + 1 + n];
+    }
+    AnsiScreen console;
+    drawAnsi(std::span(reinterpret_cast<const uint8_t*>(picture.data()), picture.size()), console);
+    screen = console.screen;
+    return i + 1 + *count;
+  }
+  // The snapshot rows are UTF-8 whatever the rest of the text is.
+  std::string screenError;
+  const auto used = parseScreenText(lines.subspan(i), screen, screenError);
+  if (!used) {
+    error = lineError(i + 1, screenError);
+    return std::nullopt;
+  }
+  return i + *used;
+}
+
 std::string rawText(std::span<const uint8_t> bytes) {
   return headerLine(kScreenFileKind, kRawVariant) + "\n" + hexLines(bytes);
 }
@@ -220,33 +251,9 @@ std::optional<std::vector<uint8_t>> buildScreenFile(std::string_view text, std::
     }
     ++i;
     TextScreen screen;
-    if (i < lines.size() && lines[i].starts_with("ansi")) {
-      const auto count = parseByte(restAfter(lines[i], "ansi"));
-      if (!count || i + 1 + *count > lines.size()) {
-        error = lineError(i + 1, "\"ansi N\" is followed by N lines of the picture (N up to 255)");
-        return std::nullopt;
-      }
-      // The picture as a DOS text file: lines ended by CR LF, the last one as given.
-      std::string picture;
-      for (size_t n = 0; n < *count; ++n) {
-        if (n > 0) picture += "\r\n";
-        picture += lines[i + 1 + n];
-      }
-      AnsiScreen console;
-      drawAnsi(std::span(reinterpret_cast<const uint8_t*>(picture.data()), picture.size()),
-               console);
-      screen = console.screen;
-      i += 1 + *count;
-    } else {
-      // The snapshot rows are UTF-8 whatever the rest of the text is.
-      std::string screenError;
-      const auto used = parseScreenText(all.subspan(i), screen, screenError);
-      if (!used) {
-        error = lineError(i + 1, screenError);
-        return std::nullopt;
-      }
-      i += *used;
-    }
+    const auto next = parseOneScreen(all, i, screen, error);
+    if (!next) return std::nullopt;
+    i = *next;
     const ScreenImage image = screen.bytes;
     stored.packed = packScreenImage(image);
     if (stored.packed.bytes.size() > kMaxPackedScreenBytes) {
@@ -256,6 +263,45 @@ std::optional<std::vector<uint8_t>> buildScreenFile(std::string_view text, std::
     screens.push_back(std::move(stored));
   }
   return writeScreenFile(screens);
+}
+
+bool holdsScreenImage(std::span<const uint8_t> bytes) {
+  // Any 4000 bytes are a screen image: only the name tells.
+  (void)bytes;
+  return false;
+}
+
+std::optional<std::string> dumpScreenImage(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() != static_cast<size_t>(kScreenBytes)) {
+    error = "a screen image is " + std::to_string(kScreenBytes) + " bytes, not " +
+            std::to_string(bytes.size());
+    return std::nullopt;
+  }
+  TextScreen screen;
+  std::copy(bytes.begin(), bytes.end(), screen.bytes.begin());
+  return headerLine(kScreenImageKind) + "\n" + screenText(screen);
+}
+
+std::optional<std::vector<uint8_t>> buildScreenImage(std::string_view text, std::string& error) {
+  const auto lines = splitLines(text);
+  const auto header = readHeader(text);
+  if (header && header->kind != kScreenImageKind) {
+    error = lineError(1, "a \"" + header->kind + "\" text, not a screen image");
+    return std::nullopt;
+  }
+  const std::span<const std::string_view> all(lines);
+  size_t i = header ? 1 : 0;
+  while (i < lines.size() && (lines[i].empty() || lines[i].starts_with(";"))) ++i;
+  TextScreen screen;
+  const auto next = parseOneScreen(all, i, screen, error);
+  if (!next) return std::nullopt;
+  for (size_t n = *next; n < lines.size(); ++n) {
+    if (!lines[n].empty() && !lines[n].starts_with(";")) {
+      error = lineError(n + 1, "a screen image holds one screen");
+      return std::nullopt;
+    }
+  }
+  return std::vector<uint8_t>(screen.bytes.begin(), screen.bytes.end());
 }
 
 }  // namespace lp

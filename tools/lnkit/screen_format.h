@@ -24,6 +24,14 @@ bool holdsScreenFile(std::span<const uint8_t> bytes);
 std::optional<std::string> dumpScreenFile(std::span<const uint8_t> bytes, std::string& error);
 std::optional<std::vector<uint8_t>> buildScreenFile(std::string_view text, std::string& error);
 
+// A raw screen image of 4000 bytes (the cells row by row, a character and its
+// attribute each), as "#SK,V,n,F,file" reads it: the text form is the
+// header line and one screen, as snapshot text or an ANSI picture.
+inline constexpr std::string_view kScreenImageKind = "screen-image";
+bool holdsScreenImage(std::span<const uint8_t> bytes);
+std::optional<std::string> dumpScreenImage(std::span<const uint8_t> bytes, std::string& error);
+std::optional<std::vector<uint8_t>> buildScreenImage(std::string_view text, std::string& error);
+
 // The snapshot text of one screen, from its "screen" line on; the number of
 // lines it took, or nothing (ERROR set) when it is malformed.
 std::optional<size_t> parseScreenText(std::span<const std::string_view> lines, TextScreen& screen,

@@ -1,0 +1,149 @@
+// lnkit check: a table of small lessons with one fault each, and the exact
+// line it reports; the command line's exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/scenario.h"
+#include "tools/lnkit/lesson_check.h"
+#include "tools/lnkit/lesson_formats.h"
+
+namespace lp {
+namespace {
+
+void build(const test::TempDir& dir, const std::string& name, const std::string& text) {
+  std::string error;
+  const auto bytes = formatToBuild(name, text)->build(text, error);
+  ASSERT_TRUE(bytes) << name << ": " << error;
+  dir.write(name, *bytes);
+}
+
+// A lesson of the full command set whose first chapter is INTRO.chp (plain),
+// with a hypertext file of one page and a screen file of one screen.
+void writeLesson(const test::TempDir& dir, const std::string& intro, int format = 5) {
+  build(dir, "TUT.CNF",
+        "; lnkit cnf\nnormal-colours 15 1\nhighlight-colours 14 4\nchapter INTRO\n"
+        "hypertext WORDS\nscreen PICS\nformat " +
+            std::to_string(format) + "\n");
+  build(dir, "WORDS.hyp", "; lnkit page-file\npage - - Modem\n|MODEM\n");
+  std::string screen = "; lnkit screen-file\nname Title\nscreen\n";
+  for (int r = 0; r < 25; ++r) screen += std::string(80, ' ') + "\n";
+  screen += "attributes\n";
+  for (int r = 0; r < 25; ++r) screen += std::string(160, '1') + "\n";
+  screen += "end\n";
+  build(dir, "PICS.SCR", screen);
+  dir.write("INTRO.chp", intro);
+}
+
+std::vector<std::string> problemsOf(const test::TempDir& dir) {
+  std::vector<std::string> out;
+  for (const auto& problem : checkLesson(dir.path("TUT.CNF"))) out.push_back(problemText(problem));
+  return out;
+}
+
+TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
+  struct Case {
+    std::string chapter;
+    std::string expected;
+    int format = 5;
+  };
+  const std::vector<Case> cases = {
+      {"#9hello\r\n", "INTRO.chp:1: unknown command \"#9\": the player ignores this line"},
+      {"; fine\r\nSome ~Qtext\r\n", "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\""},
+      {"#C5,R99\r\n", "INTRO.chp:1: the cursor goes outside the screen (column 5, row 99)"},
+      {"#Cfive\r\n",
+       "INTRO.chp:1: the player refuses the arguments of \"#C\" and ends the chapter"},
+      {"#JJ,nowhere\r\n", "INTRO.chp:1: the marker @Jnowhere is missing"},
+      {"@Jhere\r\n#JL,here,away\r\n", "INTRO.chp:2: the marker @Jaway is missing"},
+      {"#JJ,here\r\n",
+       "INTRO.chp:1: \"#J\" is not in this lesson's command set (format 14): "
+       "the player ignores it",
+       14},
+      {std::string(151, 'x') + "\r\n",
+       "INTRO.chp:1: the line is 151 characters long; the player reads 150"},
+      {"#MNOMENU\r\n", "INTRO.chp:1: the menu file NOMENU.MNU does not exist"},
+      {"#PSONG\r\n", "INTRO.chp:1: the music file SONG.MUS does not exist"},
+      {"#GT,Other\r\n", "INTRO.chp:1: the screen OTHER is not in the screen file"},
+      {"#GA,PIC.ANS\r\n", "INTRO.chp:1: the ANSI picture PIC.ANS does not exist"},
+      {"A |modem| and a |mouse|\r\n", "INTRO.chp:1: the hypertext file has no page \"mouse\""},
+      {"#JF,NEXT\r\n", "INTRO.chp:1: the chapter NEXT does not exist (NEXT.chp)"},
+      {"@FNEXT\r\n", "INTRO.chp:1: the chapter NEXT does not exist (NEXT.chp)"},
+      {"#C70,R5\r\nA line too long\r\n", "INTRO.chp:2: the text runs to column 84, past column 80"},
+      {"#C70,R5\r\n~Y~IA line~E\r\n#GT,Title\r\nA line after a screen, never measured\r\n"
+       "#C1,R1\r\n" +
+           std::string(80, 'x') + "\r\n",
+       ""},
+      {"#BN,10,5,70,10,2,0,1,2,14,1\r\n#9 is the box's text\r\n~Qtoo\r\n",
+       "INTRO.chp:3: unknown code \"~Q\": the player shows \"Q\""},
+      {"#QM,A,q,2\r\nYes\r\n@1\r\n@Cq\r\n@2\r\n#QM,C\r\n@1\r\n",
+       "INTRO.chp:6: the marker @Cq is missing"},
+      {"#QM,A,q,2\r\n@1\r\nNo\r\n@1\r\n", "INTRO.chp:1: the marker @2 is missing"},
+      {"#QM,A,q,7\r\n", "INTRO.chp:1: \"#QM,A\" offers 1 to 6 choices, not 7"},
+      {"#QM,A,q,1\r\nYes\r\n@1\r\n#QM,L\r\n", "INTRO.chp:4: the marker @Qq is missing"},
+      {"#QT,Q,NOQUIZ\r\n", "INTRO.chp:1: the quiz file NOQUIZ.LNQ does not exist"},
+      {"#QT,T,\\LESSON\\NOTEST.LNT\r\n", "INTRO.chp:1: the test file NOTEST.LNT does not exist"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    writeLesson(dir, c.chapter, c.format);
+    const auto expected =
+        c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
+    EXPECT_EQ(problemsOf(dir), expected) << c.chapter;
+  }
+}
+
+// Chapters reached through the menu are read too, found in the letter case
+// the player finds them; a sound lesson has no problem at all.
+TEST(LessonCheck, ChaptersOfTheMenuAreReadAndASoundLessonHasNoProblem) {
+  test::TempDir dir;
+  writeLesson(dir,
+              "#EF,15,1\r\n#THello\r\n#C5,R6\r\n~Y~IA |Modem|~E\r\n@Jback\r\n#GT,Title\r\n"
+              "#JJ,back\r\n#MMENU\r\n");
+  build(dir, "MENU.MNU", "; lnkit mnu\nentry-1-text \"One\"\nentry-1-chapter \"ONE\"\n");
+  dir.write("one.chp", "#C1,R1\r\nFine.\r\n");
+  EXPECT_EQ(problemsOf(dir), std::vector<std::string>{});
+  dir.write("one.chp", "#EF,15,1\r\n~\r\n");
+  EXPECT_EQ(problemsOf(dir), std::vector<std::string>{"one.chp:2: a \"~\" at the end of the line"});
+}
+
+// A help or hypertext page of media strings: the tune it plays must be
+// there, under the name the player makes of the string.
+TEST(LessonCheck, TunesOfPageFilesAreLookedFor) {
+  test::TempDir dir;
+  writeLesson(dir, "A |modem| and a |tune|\r\n");
+  dir.write("FANFARE.MUS", "T120 O4 C D E\r\n");
+  build(dir, "WORDS.hyp",
+        "; lnkit page-file\npage - - Modem\n|MODEM\npage - - Tune\n| #PFANFARE\n");
+  EXPECT_EQ(problemsOf(dir), std::vector<std::string>{});
+  build(dir, "WORDS.hyp",
+        "; lnkit page-file\npage - - Modem\n|MODEM\npage - - Tune\n| #P FANFARE.MUS\n");
+  EXPECT_EQ(problemsOf(dir),
+            std::vector<std::string>{"WORDS.hyp: the page \"Tune\" plays the music file "
+                                     "\" FANFARE.MUS\", which does not exist"});
+}
+
+TEST(LessonCheck, TheCommandLineSaysWhetherAnythingWasFound) {
+  test::TempDir dir;
+  writeLesson(dir, "#9\r\n~Q\r\n");
+  const auto run = [&](const std::string& args) {
+    const std::string command =
+        std::string(LP_LNKIT_BIN) + " check " + args + " >" + dir.path("out.txt") + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run(dir.path()), 1);  // the folder's one configuration
+  EXPECT_EQ(dir.read("out.txt"),
+            "INTRO.chp:1: unknown command \"#9\": the player ignores this line\n"
+            "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\"\n");
+  EXPECT_EQ(run(dir.path("TUT.CNF") + " --quiet"), 1);
+  EXPECT_EQ(dir.read("out.txt"), "2 problems\n");
+  dir.write("INTRO.chp", "Fine.\r\n");
+  EXPECT_EQ(run(dir.path("TUT.CNF")), 0);
+  EXPECT_EQ(dir.read("out.txt"), "");
+  EXPECT_EQ(run(dir.path("NONE.CNF")), 1);
+}
+
+}  // namespace
+}  // namespace lp

@@ -69,6 +69,10 @@ TEST(LessonQuizFormats, DumpThenBuildGivesTheSameBytesDamagedFilesIncluded) {
   };
   for (const auto& sample : samples) {
     expectRoundTrip(sample.bytes, sample.file, sample.kind, "whole");
+    for (const size_t cut : {size_t{0}, size_t{1}, size_t{3}}) {
+      expectRoundTrip(std::vector<uint8_t>(sample.bytes.begin(), sample.bytes.begin() + cut),
+                      sample.file, sample.kind, "cut at " + std::to_string(cut));
+    }
     for (size_t cut = 4; cut < sample.bytes.size(); cut += 7) {
       expectRoundTrip(std::vector<uint8_t>(sample.bytes.begin(), sample.bytes.begin() + cut),
                       sample.file, sample.kind, "cut at " + std::to_string(cut));

@@ -241,6 +241,8 @@ TEST(LessonplayQuestions, EveryQuestionLeavesTheColoursAsTheyWere) {
       {"#QQ,R,1\nq\nm\na", "\"a\" Enter"},
       {"#QQ,F,1,20,0,ab", "\"ab\""},
       {"#QQ,C\na\n&1\n&2\n&3", "\"a\" Enter"},
+      {"#QQ,K\nY\n&1\n&2\n&3", "\"Y\""},
+      {"#QM,A,q,2\none\ntwo\n@2\n#QM,C\n@Cq", "\"b\""},
       {"#QM,A,q,1\nonly\n@1", "Enter"},
       {"#QZ", ""},
   };

@@ -161,6 +161,9 @@ TEST(LessonplayTests, TypesScoreAndRepeatAsTheyMust) {
     } else {
       EXPECT_EQ(s.text(40, 7, 7), c.grade) << int(c.type);
     }
+    // The chapter goes on in the colours of before the test.
+    EXPECT_EQ(r.last().text(1, 1, 5), "AFTER") << int(c.type);
+    EXPECT_EQ(r.last().attr(1, 1), kNormalAttr) << int(c.type);
   }
 }
 

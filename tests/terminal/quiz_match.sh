@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A matching quiz in a real terminal (tmux): played by keys, then with the
-# partner chosen by a mouse click, to its results screen, which looks as it
+# A matching quiz in a real terminal (tmux): played by keys, then by the
+# mouse (pointer moves and clicks), to its results screen, which looks as it
 # does headless each time.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
@@ -54,20 +54,34 @@ waitForScreen
 checkSnapshotColours
 
 # The results end with a key once the warble is over (a key during it is
-# dropped with the rest of the keyboard buffer); the same quiz again, the partner chosen by a
-# click, which takes the highlighted item (SGR mouse mode, 1-based cells).
+# dropped with the rest of the keyboard buffer); the same quiz again by mouse
+# alone: the pointer moved (down, which wraps round the one item to itself),
+# then a click, which takes the highlighted item, on each side (SGR mouse
+# mode, 1-based cells).
 sleep 1.5
 tmx send-keys -t "$pane" Enter
 loadSnapshot "$work/snap.txt" 0
 waitForScreen
-tmx send-keys -t "$pane" -l A
-sleep 0.5
-at="$((originCol + 44));$((originRow + 10))"
-tmx send-keys -t "$pane" -l $'\e[<0;'"$at"'M'
-tmx send-keys -t "$pane" -l $'\e[<0;'"$at"'m'
+# Each event is given time to be read: the choice cursor empties the keyboard
+# buffer before it waits for the next one.
+mouseAt() {
+  tmx send-keys -t "$pane" -l $'\e[<'"$1;$((originCol + $2));$((originRow + $3))$4"
+  sleep 0.3
+}
+clickAt() {
+  mouseAt 0 "$1" "$2" M
+  mouseAt 0 "$1" "$2" m
+}
+mouseAt 35 4 9 M
+mouseAt 35 4 10 M
+clickAt 4 10
+mouseAt 35 44 9 M
+mouseAt 35 44 10 M
+clickAt 44 10
 loadSnapshot "$work/snap.txt" 1
 waitLongForText "TEST  RESULTS"
 waitForScreen
+checkSnapshotColours
 
 sleep 1.5
 tmx send-keys -t "$pane" Enter

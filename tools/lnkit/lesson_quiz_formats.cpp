@@ -109,15 +109,19 @@ std::vector<RecordField> testLayout(std::span<const uint8_t> bytes) {
   return f.list;
 }
 
-std::optional<std::string> dumpSequential(std::string_view kind, std::span<const uint8_t> signature,
-                                          const Layout& layout, std::span<const uint8_t> bytes,
-                                          std::string& error) {
-  if (bytes.size() < kSignatureBytes) {
-    error = "too short for a " + std::string(kind) + " file: " + std::to_string(bytes.size()) +
-            " bytes";
-    return std::nullopt;
-  }
+// Every file dumps: what the layout does not reach, or the file leaves
+// unfinished, is kept as bytes.
+std::string dumpSequential(std::string_view kind, std::span<const uint8_t> signature,
+                           const Layout& layout, std::span<const uint8_t> bytes) {
   std::string out = headerLine(kind) + "\n";
+  if (bytes.size() < kSignatureBytes) {
+    // What there is of the signature, kept as it is.
+    out += "; the file ends inside its signature\nsignature-bytes";
+    if (!bytes.empty()) out += ' ';
+    appendHex(out, bytes);
+    out += "\ntruncated\n";
+    return out;
+  }
   dumpSignature(out, bytes.first(kSignatureBytes), signature);
   size_t end = kSignatureBytes;
   bool truncated = false;
@@ -204,6 +208,7 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
   FieldLines lines;
   std::vector<uint8_t> tail;
   std::vector<uint8_t> bytes(signature.begin(), signature.end());
+  std::optional<std::vector<uint8_t>> signatureGiven;
   bool truncated = false;
   const bool read = readFieldLines(
       text, error,
@@ -220,9 +225,9 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
           return std::nullopt;
         }
         if (key == "signature" && asBytes) {
-          if (hex->size() != kSignatureBytes)
-            return "\"signature-bytes\" needs 4 hexadecimal bytes";
-          std::copy(hex->begin(), hex->end(), bytes.begin());
+          if (hex->size() > kSignatureBytes)
+            return "\"signature-bytes\" takes at most 4 hexadecimal bytes";
+          signatureGiven = *hex;
           return std::nullopt;
         }
         FieldLine entry{std::string(line), {words.begin(), words.end()}, asBytes, hex};
@@ -230,6 +235,15 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
         return std::nullopt;
       });
   if (!read) return std::nullopt;
+  if (signatureGiven) {
+    // Fewer than four bytes only for a file that ends inside its signature.
+    if (signatureGiven->size() < kSignatureBytes && !(truncated && lines.empty())) {
+      error = "\"signature-bytes\" needs 4 hexadecimal bytes, unless the file is truncated there";
+      return std::nullopt;
+    }
+    bytes = *signatureGiven;
+    if (bytes.size() < kSignatureBytes) return bytes;
+  }
   std::set<std::string, std::less<>> used;
   for (;;) {
     if (truncated && used.size() == lines.size()) break;
@@ -269,8 +283,8 @@ bool holdsLessonQuizFile(std::span<const uint8_t> bytes) {
          std::equal(kQuizSignature, kQuizSignature + kSignatureBytes, bytes.begin());
 }
 
-std::optional<std::string> dumpLessonQuizFile(std::span<const uint8_t> bytes, std::string& error) {
-  return dumpSequential(kLessonQuizKind, kQuizSignature, quizLayout, bytes, error);
+std::optional<std::string> dumpLessonQuizFile(std::span<const uint8_t> bytes, std::string&) {
+  return dumpSequential(kLessonQuizKind, kQuizSignature, quizLayout, bytes);
 }
 
 std::optional<std::vector<uint8_t>> buildLessonQuizText(std::string_view text, std::string& error) {
@@ -282,8 +296,8 @@ bool holdsLessonTestFile(std::span<const uint8_t> bytes) {
          std::equal(kTestSignature, kTestSignature + kSignatureBytes, bytes.begin());
 }
 
-std::optional<std::string> dumpLessonTestFile(std::span<const uint8_t> bytes, std::string& error) {
-  return dumpSequential(kLessonTestKind, kTestSignature, testLayout, bytes, error);
+std::optional<std::string> dumpLessonTestFile(std::span<const uint8_t> bytes, std::string&) {
+  return dumpSequential(kLessonTestKind, kTestSignature, testLayout, bytes);
 }
 
 std::optional<std::vector<uint8_t>> buildLessonTestText(std::string_view text, std::string& error) {

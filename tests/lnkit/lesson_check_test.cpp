@@ -51,6 +51,11 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
   };
   const std::vector<Case> cases = {
       {"#9hello\r\n", "INTRO.chp:1: unknown command \"#9\": the player ignores this line"},
+      {"#NX\r\n", "INTRO.chp:1: unknown command \"#NX\": the player ignores this line"},
+      {"#EQ,1\r\n", "INTRO.chp:1: unknown command \"#EQ\": the player ignores this line"},
+      {"#Jj,here\r\n@Jhere\r\n",
+       "INTRO.chp:1: unknown command \"#Jj\": the player ignores this line"},
+      {"#B\r\n", "INTRO.chp:1: \"#B\" needs a sub-letter: the player ignores this line"},
       {"; fine\r\nSome ~Qtext\r\n", "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\""},
       {"#C5,R99\r\n", "INTRO.chp:1: the cursor goes outside the screen (column 5, row 99)"},
       {"#Cfive\r\n",

@@ -388,6 +388,18 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     return;
   }
   const std::string_view arg = line.substr(2);
+  if (entry->subCommands) {
+    const auto subs = entry->subCommands();
+    const char sub = arg.empty() ? '\0' : arg.front();
+    if (std::none_of(subs.begin(), subs.end(),
+                     [&](const SubCommand& c) { return c.letter == sub; })) {
+      report(file, n,
+             (sub == '\0' ? command + " needs a sub-letter"
+                          : "unknown command \"#" + std::string{letter, sub} + "\"") +
+                 ": the player ignores this line");
+      return;
+    }
+  }
   if (kDrawingOnly.find(letter) != std::string_view::npos) {
     const EngineState& s = dry_.state;
     if (!dryRun(arg, *entry)) {

@@ -153,15 +153,8 @@ void wipeRect(EngineContext& ctx) {
 }
 
 constexpr SubCommand kHighlights[] = {
-    {'P', drawArrow},
-    {'H', drawHorizontalLine},
-    {'V', drawVerticalLine},
-    {'F', fillRect},
-    {'S', recolourRect},
-    {'M',
-     [](EngineContext& ctx) {
-       if (ctx.state.advancedCommands) wipeRect(ctx);
-     }},
+    {'P', drawArrow}, {'H', drawHorizontalLine}, {'V', drawVerticalLine},
+    {'F', fillRect},  {'S', recolourRect},       {'M', whenAdvanced<wipeRect>},
 };
 
 }  // namespace

@@ -66,6 +66,10 @@ void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, 
   }
 }
 
+bool advancedCommandsOn(const EngineContext& ctx) {
+  return ctx.state.advancedCommands;
+}
+
 bool commandEnabled(const EngineState& s, CommandCondition condition) {
   switch (condition) {
     case C::Always:

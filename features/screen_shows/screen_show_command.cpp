@@ -77,10 +77,7 @@ namespace {
 constexpr SubCommand kScreenShows[] = {
     {'S', scrollCommand},
     {'K', runSlotCommand},
-    {'P',
-     [](EngineContext& ctx) {
-       if (ctx.state.advancedCommands) copyCommand(ctx);
-     }},
+    {'P', whenAdvanced<copyCommand>},
 };
 
 }  // namespace

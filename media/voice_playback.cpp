@@ -188,7 +188,46 @@ void playSequence(Platform& p, VoiceState& voice, std::string_view request) {
   }
 }
 
+// The kinds of recording a plain request looks for, in order: the first one
+// whose device is there and whose file exists plays.
+struct RecordingKind {
+  std::string_view extension;
+  bool VoiceState::*deviceOn;
+  void (*play)(Platform&, VoiceState&, const std::string& file);
+};
+
+template <DigitizedKind kind>
+void playDigitizedFile(Platform& p, VoiceState& v, const std::string& file) {
+  playDigitized(p, v, kind, file);
+}
+
+template <FarPointKind kind>
+void playFarPointFile(Platform& p, VoiceState& v, const std::string& file) {
+  playFarPoint(p, v, kind, file);
+}
+
+void playSpeakerFile(Platform& p, VoiceState& v, const std::string& file) {
+  playSpeakerVoice(p, v, file);
+}
+
+constexpr RecordingKind kRecordingKinds[] = {
+    {".wav", &VoiceState::digitizedOn, playDigitizedFile<DigitizedKind::Wav>},
+    {".voc", &VoiceState::digitizedOn, playDigitizedFile<DigitizedKind::Voc>},
+    {".unc", &VoiceState::uncVoiceOn, playFarPointFile<FarPointKind::Unc>},
+    {".ula", &VoiceState::ulaVoiceOn, playFarPointFile<FarPointKind::Ula>},
+    {".voi", &VoiceState::speakerVoiceOn, playSpeakerFile},
+};
+
 }  // namespace
+
+std::vector<std::string> voiceRecordingFiles(std::string_view request) {
+  std::vector<std::string> files;
+  const std::string base = baseName(request);
+  if (base.empty() || request.find('/') != std::string_view::npos) return files;
+  for (const RecordingKind& kind : kRecordingKinds)
+    files.push_back(base + std::string(kind.extension));
+  return files;
+}
 
 void playVoice(Platform& p, VoiceState& voice, std::string_view request) {
   if (!voice.voiceReady) setUpVoice(p, voice);
@@ -202,16 +241,12 @@ void playVoice(Platform& p, VoiceState& voice, std::string_view request) {
   }
   const std::string base = baseName(request);
   if (base.empty()) return;
-  if (voice.digitizedOn && fileExists(p, base + ".wav")) {
-    playDigitized(p, voice, DigitizedKind::Wav, base + ".wav");
-  } else if (voice.digitizedOn && fileExists(p, base + ".voc")) {
-    playDigitized(p, voice, DigitizedKind::Voc, base + ".voc");
-  } else if (voice.uncVoiceOn && fileExists(p, base + ".unc")) {
-    playFarPoint(p, voice, FarPointKind::Unc, base + ".unc");
-  } else if (voice.ulaVoiceOn && fileExists(p, base + ".ula")) {
-    playFarPoint(p, voice, FarPointKind::Ula, base + ".ula");
-  } else if (voice.speakerVoiceOn && fileExists(p, base + ".voi")) {
-    playSpeakerVoice(p, voice, base + ".voi");
+  for (const RecordingKind& kind : kRecordingKinds) {
+    const std::string file = base + std::string(kind.extension);
+    if (voice.*kind.deviceOn && fileExists(p, file)) {
+      kind.play(p, voice, file);
+      return;
+    }
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lp {
 
@@ -19,6 +21,10 @@ enum class FarPointKind { Unc, Ula };
 // (several in order). Returns when playback has ended; a recording that is
 // not there plays nothing and is not reported.
 void playVoice(Platform& p, VoiceState& voice, std::string_view request);
+
+// The files a plain request (no "/R" or "/M") may play, in the order they
+// are tried, each when its device is there; nothing for any other request.
+std::vector<std::string> voiceRecordingFiles(std::string_view request);
 
 // One recording through the sound kit; a key ends it early (it stays waiting).
 void playDigitized(Platform& p, VoiceState& voice, DigitizedKind kind, std::string_view name);

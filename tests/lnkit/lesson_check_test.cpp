@@ -93,12 +93,17 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
       {"#QM,A,q,1\r\nYes\r\n@1\r\n#QM,L\r\n", "INTRO.chp:4: the marker @Qq is missing"},
       {"#QT,Q,NOQUIZ\r\n", "INTRO.chp:1: the quiz file NOQUIZ.LNQ does not exist"},
       {"#IBROKEN\r\n", "BROKEN.INC: damaged or not an include file the player reads"},
+      {"#Vhello\r\n",
+       "INTRO.chp:1: no voice recording hello.wav, hello.voc, hello.unc, hello.ula or hello.voi "
+       "is there: the player plays nothing"},
+      {"#Vsaid\r\n", ""},  // SAID.VOC, found in any letter case
       {"#QT,T,\\LESSON\\NOTEST.LNT\r\n", "INTRO.chp:1: the test file NOTEST.LNT does not exist"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     writeLesson(dir, c.chapter, c.format);
     dir.write("BROKEN.INC", "\x03\x49\x06\x43 cut short");
+    dir.write("SAID.VOC", "");
     const auto expected =
         c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
     EXPECT_EQ(problemsOf(dir), expected) << c.chapter;

@@ -28,6 +28,7 @@
 #include "features/quizzes/quiz_file.h"
 #include "features/quizzes/test_file.h"
 #include "media/music.h"
+#include "media/voice_playback.h"
 #include "media/voice_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/front_end.h"
@@ -172,6 +173,7 @@ class LessonChecker {
   bool dryRun(std::string_view argument, const CommandEntry& entry);
   void checkBox(ChapterScan& scan, size_t n, std::string_view arg);
   void checkQuestion(ChapterScan& scan, size_t n, std::string_view arg);
+  void checkVoice(const std::string& file, size_t line, std::string_view request);
   void checkText(const std::string& file, size_t n, std::string_view line);
   void checkTextWidth(const std::string& file, size_t n, std::string_view line);
   void queueChapter(std::string name, std::string from, size_t line) {
@@ -242,6 +244,10 @@ void LessonChecker::checkPageMedia(const std::string& file, const std::vector<ui
     const size_t shown = std::min<size_t>(entry.lineCount, lines.size());
     for (size_t k = 0; k < shown; ++k) {
       const auto media = pageMediaString(lines[k]);
+      if (media && media->size() >= 2 && (*media)[1] == 'V') {
+        checkVoice(file, 0, media->substr(2));
+        continue;
+      }
       if (!media || media->size() < 2 || (*media)[1] != 'P') continue;
       const std::string music = musicFileName(media->substr(2));
       if (!find(music))
@@ -455,6 +461,9 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     case 'P':
       need(musicFileName(arg), file, n, "the music file");
       break;
+    case 'V':
+      checkVoice(file, n, arg);
+      break;
     case 'B':
       checkBox(scan, n, arg);
       break;
@@ -484,6 +493,19 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     default:
       break;
   }
+}
+
+// A plain voice request plays nothing when none of its recordings is there.
+void LessonChecker::checkVoice(const std::string& file, size_t line, std::string_view request) {
+  const auto candidates = voiceRecordingFiles(request);
+  if (candidates.empty()) return;
+  if (std::any_of(candidates.begin(), candidates.end(),
+                  [&](const std::string& name) { return find(name).has_value(); }))
+    return;
+  std::string names = candidates.front();
+  for (size_t k = 1; k < candidates.size(); ++k)
+    names += (k + 1 == candidates.size() ? " or " : ", ") + candidates[k];
+  report(file, line, "no voice recording " + names + " is there: the player plays nothing");
 }
 
 // "#BN", "#BS", "#BO": the lines the box holds follow the command.

@@ -232,10 +232,11 @@ constexpr KitCommand kCommands[] = {
      "they name, and prints each problem as FILE:LINE: message: a command the\n"
      "player would ignore or whose arguments it refuses, an unknown \"~\" code, a\n"
      "jump, marker or \"#QM\" answer without its label, a file, screen or\n"
-     "hypertext page that does not exist, a tune a help page plays that is not\n"
-     "there, a damaged file, text that runs past column 80, a line longer than\n"
-     "the player reads. Nothing is played. Exit code 1 when there is any problem,\n"
-     "0 otherwise; --quiet prints only their count.\n",
+     "hypertext page that does not exist, a tune or voice recording (of a chapter\n"
+     "or a help page) that is not there, a damaged file, text that runs past\n"
+     "column 80, a line longer than the player reads. Nothing is played. Exit\n"
+     "code 1 when there is any problem, 0 otherwise; --quiet prints only their\n"
+     "count.\n",
      1, 2, check},
     {"new", "DIR", "start a new lesson in the folder DIR",
      "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"

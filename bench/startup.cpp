@@ -112,6 +112,11 @@ bool measure(const char* name, const Program& program, bool cpu, double& medianO
   const double worst = *std::max_element(figures.begin(), figures.end());
   std::printf("startup: %-44s median %6.2f ms, worst %6.2f ms (%.1fx the median), %d starts\n",
               name, medianOut, worst, worst / medianOut, kStarts);
+  if (std::getenv("LP_BENCH_SHOW") != nullptr) {
+    std::printf("startup:   each start in turn:");
+    for (const double f : figures) std::printf(" %.2f", f);
+    std::printf("\n");
+  }
   return true;
 }
 

@@ -4,6 +4,13 @@
 include(GNUInstallDirs)
 
 install(TARGETS lessonplay quizplay lnkit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The devices module, in a folder of the package's own, which the players
+# find relative to where they are installed.
+set(LP_DEVICES_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lessonplay)
+install(TARGETS lp_devices LIBRARY DESTINATION ${LP_DEVICES_INSTALL_DIR})
+file(RELATIVE_PATH devices_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+  ${CMAKE_INSTALL_PREFIX}/${LP_DEVICES_INSTALL_DIR})
+set_target_properties(lessonplay quizplay PROPERTIES INSTALL_RPATH "$ORIGIN/${devices_from_bin}")
 # Installing may strip the programs (cmake --install --strip, the package):
 # they are stamped again afterwards, so that the installed files pass their
 # own start-up check. This code runs after the strip of the rule above.

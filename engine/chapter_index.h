@@ -15,8 +15,9 @@ namespace lp {
 
 struct ChapterIndex {
   // Each marker line's text (as read: descrambled, cut) and the position just
-  // after its first occurrence: the first of two equal labels wins.
-  std::unordered_map<std::string, size_t> markers;
+  // after each of its occurrences, in file order: the first of two equal
+  // labels wins a search from the start, the next one a search onwards.
+  std::unordered_map<std::string, std::vector<size_t>> markers;
   // The position after each "%" line, in file order.
   std::vector<size_t> pageMarks;
   // Every line that starts before this position has been noted.
@@ -31,6 +32,9 @@ void noteChapterLine(ChapterIndex& index, size_t start, size_t after, const std:
                      bool atEnd);
 // The position after the first line equal to MARKER among the lines noted.
 std::optional<size_t> indexedMarker(const ChapterIndex& index, std::string_view marker);
+// The same among the lines noted that start at FROM or later.
+std::optional<size_t> indexedMarkerFrom(const ChapterIndex& index, std::string_view marker,
+                                        size_t from);
 // The position after the COUNT-th "%" line (counted from 1) among those noted.
 std::optional<size_t> indexedPageMark(const ChapterIndex& index, size_t count);
 // Lines of this kind are kept in the index.

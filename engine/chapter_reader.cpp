@@ -189,16 +189,34 @@ void readChapterLine(EngineContext& ctx) {
   noteChapterLine(c.index, start, c.lines.position(), s.currentLine, atEnd);
 }
 
-bool seekChapterMarker(EngineContext& ctx, std::string_view marker) {
+namespace {
+
+// After the first marker line equal to MARKER that starts at FROM or later.
+bool seekMarkerFrom(EngineContext& ctx, std::string_view marker, size_t from) {
   EngineState& s = ctx.state;
-  if (const std::optional<size_t> after = indexedMarker(s.chapter.index, marker)) {
+  if (const std::optional<size_t> after = indexedMarkerFrom(s.chapter.index, marker, from)) {
     standAfter(ctx, *after, marker);
     return true;
   }
-  // Every marker line before indexedTo is indexed, so the first match from
-  // there on is the file's first.
+  // Every marker line before indexedTo is indexed, and the reader never
+  // stands past indexedTo, so the first match from there on is the one.
   bool found = false;
   readOnUnindexed(ctx, [&] { return found = s.currentLine == marker; });
+  return found;
+}
+
+}  // namespace
+
+bool seekChapterMarker(EngineContext& ctx, std::string_view marker) {
+  return seekMarkerFrom(ctx, marker, 0);
+}
+
+bool seekChapterMarkerOnwards(EngineContext& ctx, std::string_view marker) {
+  EngineState& s = ctx.state;
+  // Reading on only ever sets the end of the chapter, never clears it.
+  const bool wasAtEnd = s.endOfChapter;
+  const bool found = seekMarkerFrom(ctx, marker, s.chapter.lines.position());
+  s.endOfChapter = s.endOfChapter || wasAtEnd;
   return found;
 }
 

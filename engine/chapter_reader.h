@@ -31,6 +31,9 @@ void readChapterLine(EngineContext& ctx);
 // it and endOfChapter says whether it was the last. False when the file has
 // no such line (the reader then stands anywhere).
 bool seekChapterMarker(EngineContext& ctx, std::string_view marker);
+// The same for the first such line from the reader's place on, as reading on
+// would find it.
+bool seekChapterMarkerOnwards(EngineContext& ctx, std::string_view marker);
 // Back to the start of the page before the current one, by the "%" lines counted.
 void rewindToPreviousPage(EngineContext& ctx);
 // The next line read is the file's first, the signature line included.

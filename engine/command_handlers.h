@@ -2,6 +2,10 @@
 // commands, each in the file of its command family.
 #pragma once
 
+#include <span>
+
+#include "engine/interpreter/command_table.h"
+
 namespace lp {
 
 struct EngineContext;
@@ -11,6 +15,7 @@ void runStoredScreenCommand(EngineContext& ctx);  // "#G"
 void runHighlightCommand(EngineContext& ctx);     // "#H"
 void runIncludeCommand(EngineContext& ctx);       // "#I"
 void runJumpCommand(EngineContext& ctx);          // "#J"
+std::span<const SubCommand> jumpSubCommands();    // its sub-letters
 void runMusicCommand(EngineContext& ctx);         // "#P"
 void runProgramCommand(EngineContext& ctx);       // "#U"
 void runMediaCommandLine(EngineContext& ctx);     // "#V"

@@ -18,9 +18,9 @@ constexpr bool kAllowed = kAllowedInVirtualMode;
 
 constexpr std::array<CommandEntry, 5> kCommands = {{
     {'A', C::NotWhenReduced, kAllowed, runDrawingCommand},
-    {'B', C::Always, kAllowed, runBoxCommand},
+    {'B', C::Always, kAllowed, runBoxCommand, boxSubCommands},
     {'M', C::Always, kRefused, runMenuCommand},
-    {'Q', C::NotWhenReduced, kRefused, runQuestionCommand},
+    {'Q', C::NotWhenReduced, kRefused, runQuestionCommand, questionSubCommands},
     {'S', C::NotWhenReduced, kAllowed, runScreenShowCommand},
 }};
 

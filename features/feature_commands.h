@@ -17,10 +17,12 @@ std::span<const CommandEntry> featureCommands();
 // After the first chapter: the chapter menu, when a "#M" loaded one.
 void runAfterFirstChapter(EngineContext& ctx);
 
-void runDrawingCommand(EngineContext& ctx);     // "#A", features/drawing
-void runBoxCommand(EngineContext& ctx);         // "#B", features/boxes
-void runMenuCommand(EngineContext& ctx);        // "#M", features/chapter_menu
-void runQuestionCommand(EngineContext& ctx);    // "#Q", features/questions
+void runDrawingCommand(EngineContext& ctx);  // "#A", features/drawing
+void runBoxCommand(EngineContext& ctx);      // "#B", features/boxes
+std::span<const SubCommand> boxSubCommands();
+void runMenuCommand(EngineContext& ctx);      // "#M", features/chapter_menu
+void runQuestionCommand(EngineContext& ctx);  // "#Q", features/questions
+std::span<const SubCommand> questionSubCommands();
 void runNotesCommand(EngineContext& ctx);       // "#QR", features/notes
 void runScreenShowCommand(EngineContext& ctx);  // "#S", features/screen_shows
 

@@ -24,15 +24,15 @@ constexpr bool kAllowed = kAllowedInVirtualMode;
 constexpr std::array<CommandEntry, 20> kCommands = {{
     {'C', C::Always, kAllowed, runCursorCommand},
     {'D', C::Always, kRefused, runDelayCommand},
-    {'E', C::Always, kAllowed, runEraseCommand},
+    {'E', C::Always, kAllowed, runEraseCommand, eraseSubCommands},
     {'F', C::OnlyExtendedOrReduced, kAllowed, runDosCommandStore},
     {'G', C::NotWhenReduced, kAllowed, runStoredScreenCommand},
     {'H', C::Always, kAllowed, runHighlightCommand},
     {'I', C::OnlyExtended, kAllowed, runIncludeCommand},
-    {'J', C::OnlyAdvanced, kRefused, runJumpCommand},
+    {'J', C::OnlyAdvanced, kRefused, runJumpCommand, jumpSubCommands},
     {'L', C::OnlyAdvanced, kAllowed, runLineCommand},
-    {'N', C::Always, kAllowed, runNoiseCommand},
-    {'O', C::Always, kAllowed, runCursorShowCommand},
+    {'N', C::Always, kAllowed, runNoiseCommand, noiseSubCommands},
+    {'O', C::Always, kAllowed, runCursorShowCommand, cursorShowSubCommands},
     {'P', C::NotWhenReduced, kAllowed, runMusicCommand},
     {'R', C::Always, kAllowed, runRowCommand},
     {'T', C::NotWhenReduced, kAllowed, runTitleCommand},
@@ -55,6 +55,15 @@ const CommandEntry* findCommand(const CommandTable& table, char letter) {
     if (entry.letter == letter) return &entry;
   }
   return nullptr;
+}
+
+void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter) {
+  for (const SubCommand& sub : subCommands) {
+    if (sub.letter == letter) {
+      sub.run(ctx);
+      return;
+    }
+  }
 }
 
 bool commandEnabled(const EngineState& s, CommandCondition condition) {

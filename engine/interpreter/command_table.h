@@ -22,11 +22,25 @@ enum class CommandCondition {
 
 using CommandHandler = void (*)(EngineContext&);
 
+// One sub-letter of a command that has them ("#EF", "#JJ"...) and what runs
+// it: the handler's dispatch and lnkit check read the same rows.
+struct SubCommand {
+  char letter;
+  CommandHandler run;
+};
+using SubCommands = std::span<const SubCommand> (*)();
+
+// Runs the row of SUBCOMMANDS for LETTER; a letter without a row does nothing.
+void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter);
+
 struct CommandEntry {
   char letter;
   CommandCondition condition;
   bool refusedInVirtualMode;
   CommandHandler handler;
+  // The sub-letters the command acts on, when its first argument character
+  // is one; null for a command without them.
+  SubCommands subCommands = nullptr;
 };
 
 inline constexpr bool kRefusedInVirtualMode = true;

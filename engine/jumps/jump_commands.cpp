@@ -12,57 +12,51 @@
 
 namespace lp {
 
+namespace {
+
+// The arguments of a jump: the rest of the line after the sub-letter's comma.
+std::string jumpArgument(const EngineContext& ctx) {
+  return ctx.state.currentLine;
+}
+
+constexpr SubCommand kJumps[] = {
+    {'J', [](EngineContext& ctx) { jumpToLabel(ctx, jumpArgument(ctx)); }},
+    {'P',
+     [](EngineContext& ctx) {
+       const std::string argument = jumpArgument(ctx);
+       if (!argument.empty()) storeCut(ctx.state.returnMarker, argument, kReturnMarkerChars);
+       jumpToReturnMarker(ctx);
+     }},
+    {'L', [](EngineContext& ctx) { pushAndJump(ctx, jumpArgument(ctx)); }},
+    {'R', popAndJump},
+    {'E',
+     [](EngineContext& ctx) {
+       storeCut(ctx.state.backMarker, jumpArgument(ctx), kBackMarkerChars);
+       ctx.state.backMarkerSet = true;
+     }},
+    // The run loop takes the chapter name from what is left of the line.
+    {'F', [](EngineContext& ctx) { ctx.state.chainPending = true; }},
+    {'S', [](EngineContext& ctx) { startResume(ctx, jumpArgument(ctx)); }},
+    {'X',
+     [](EngineContext& ctx) {
+       if (!ctx.state.subroutineFile.empty()) writeReturnMarkerFile(ctx);
+     }},
+    {'Z', clearReturnMarkerFile},
+    {'C', jumpOnTypedAnswer},
+    {'K', jumpOnKeyAnswer},
+    {'B', jumpButtonList},
+    {'M', jumpMenu},
+};
+
+}  // namespace
+
+std::span<const SubCommand> jumpSubCommands() {
+  return kJumps;
+}
+
 void runJumpCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
   // The arguments follow a comma; a "#J" line without one has none.
-  const char sub = takeSubLetter(s, true);
-  const std::string argument = s.currentLine;
-  switch (sub) {
-    case 'J':
-      jumpToLabel(ctx, argument);
-      break;
-    case 'P':
-      if (!argument.empty()) storeCut(s.returnMarker, argument, kReturnMarkerChars);
-      jumpToReturnMarker(ctx);
-      break;
-    case 'L':
-      pushAndJump(ctx, argument);
-      break;
-    case 'R':
-      popAndJump(ctx);
-      break;
-    case 'E':
-      storeCut(s.backMarker, argument, kBackMarkerChars);
-      s.backMarkerSet = true;
-      break;
-    case 'F':
-      // The run loop takes the chapter name from what is left of the line.
-      s.chainPending = true;
-      break;
-    case 'S':
-      startResume(ctx, argument);
-      break;
-    case 'X':
-      if (!s.subroutineFile.empty()) writeReturnMarkerFile(ctx);
-      break;
-    case 'Z':
-      clearReturnMarkerFile(ctx);
-      break;
-    case 'C':
-      jumpOnTypedAnswer(ctx);
-      break;
-    case 'K':
-      jumpOnKeyAnswer(ctx);
-      break;
-    case 'B':
-      jumpButtonList(ctx);
-      break;
-    case 'M':
-      jumpMenu(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kJumps, takeSubLetter(ctx.state, true));
 }
 
 }  // namespace lp

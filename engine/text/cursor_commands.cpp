@@ -57,13 +57,25 @@ void runRowCommand(EngineContext& ctx) {
   placeHardwareCursor(ctx);
 }
 
+namespace {
+
+constexpr SubCommand kCursorShow[] = {
+    {'N', [](EngineContext& ctx) { ctx.p.display.cursor.visible = true; }},
+    {'F', [](EngineContext& ctx) { ctx.p.display.cursor.visible = false; }},
+};
+
+}  // namespace
+
+std::span<const SubCommand> cursorShowSubCommands() {
+  return kCursorShow;
+}
+
 void runCursorShowCommand(EngineContext& ctx) {
   std::string& line = ctx.state.currentLine;
   if (line.empty()) return;
   const char sub = line.front();
   line.erase(0, 1);
-  if (sub == 'N') ctx.p.display.cursor.visible = true;
-  if (sub == 'F') ctx.p.display.cursor.visible = false;
+  runSubCommand(ctx, kCursorShow, sub);
 }
 
 }  // namespace lp

@@ -76,29 +76,23 @@ void eraseRow(EngineContext& ctx) {
   setTextColours(ctx, savedFg, savedBg);
 }
 
+void eraseToolBar(EngineContext& ctx) {
+  if (ctx.state.extendedCommands || ctx.state.reducedCommands) runToolBarErase(ctx);
+}
+
+constexpr SubCommand kEraseCommands[] = {
+    {'F', eraseFull}, {'W', eraseBelowTitle}, {'S', eraseRectangle},
+    {'L', eraseRow},  {'T', eraseToolBar},
+};
+
 }  // namespace
 
+std::span<const SubCommand> eraseSubCommands() {
+  return kEraseCommands;
+}
+
 void runEraseCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
-  switch (takeSubLetter(s, true)) {
-    case 'F':
-      eraseFull(ctx);
-      break;
-    case 'W':
-      eraseBelowTitle(ctx);
-      break;
-    case 'S':
-      eraseRectangle(ctx);
-      break;
-    case 'L':
-      eraseRow(ctx);
-      break;
-    case 'T':
-      if (s.extendedCommands || s.reducedCommands) runToolBarErase(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kEraseCommands, takeSubLetter(ctx.state, true));
 }
 
 }  // namespace lp

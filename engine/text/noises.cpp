@@ -21,32 +21,32 @@ void tone(Platform& p, int freqHz, int ms) {
 
 }  // namespace
 
+namespace {
+
+constexpr SubCommand kNoises[] = {
+    {'B', [](EngineContext& ctx) { soundBell(ctx.p); }},
+    {'C',
+     [](EngineContext& ctx) {
+       tone(ctx.p, 800, 150);
+       tone(ctx.p, 600, 100);
+     }},
+    {'D', [](EngineContext& ctx) { buzzTone(ctx.p); }},
+    {'E', [](EngineContext& ctx) { warbleTone(ctx.p); }},
+    {'K', [](EngineContext& ctx) { tone(ctx.p, 800, 2); }},
+};
+
+}  // namespace
+
+std::span<const SubCommand> noiseSubCommands() {
+  return kNoises;
+}
+
 void runNoiseCommand(EngineContext& ctx) {
   std::string& line = ctx.state.currentLine;
   if (line.empty()) return;
   const char sub = line.front();
   line.erase(0, 1);
-  Platform& p = ctx.p;
-  switch (sub) {
-    case 'B':
-      soundBell(p);
-      break;
-    case 'C':
-      tone(p, 800, 150);
-      tone(p, 600, 100);
-      break;
-    case 'D':
-      buzzTone(p);
-      break;
-    case 'E':
-      warbleTone(p);
-      break;
-    case 'K':
-      tone(p, 800, 2);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kNoises, sub);
 }
 
 }  // namespace lp

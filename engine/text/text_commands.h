@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "engine/interpreter/command_table.h"
 
 namespace lp {
 
@@ -18,6 +21,10 @@ void runCursorShowCommand(EngineContext& ctx);    // "#O"
 void runDelayCommand(EngineContext& ctx);         // "#D"
 void runTextVariableCommand(EngineContext& ctx);  // "#Y"
 void runEraseCommand(EngineContext& ctx);         // "#E"
+// The sub-letters of "#N", "#O" and "#E".
+std::span<const SubCommand> noiseSubCommands();
+std::span<const SubCommand> cursorShowSubCommands();
+std::span<const SubCommand> eraseSubCommands();
 
 // The seconds of a "#D" argument as whole milliseconds; an unreadable text counts as 0.
 int32_t delayArgumentMs(std::string_view text);

@@ -130,25 +130,26 @@ void popupBox(EngineContext& ctx) {
   if (opened) closePopup(ctx.p.display);
 }
 
+constexpr SubCommand kBoxes[] = {
+    {'N', plainBox},
+    {'S',
+     [](EngineContext& ctx) {
+       if (ctx.state.extendedCommands) shadowedBox(ctx);
+     }},
+    {'O', popupBox},
+};
+
 }  // namespace
+
+std::span<const SubCommand> boxSubCommands() {
+  return kBoxes;
+}
 
 void runBoxCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   const uint8_t savedFg = s.textFg;
   const uint8_t savedBg = s.textBg;
-  switch (takeSubLetter(s, false)) {
-    case 'N':
-      plainBox(ctx);
-      break;
-    case 'S':
-      if (s.extendedCommands) shadowedBox(ctx);
-      break;
-    case 'O':
-      popupBox(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kBoxes, takeSubLetter(s, false));
   setTextColours(ctx, savedFg, savedBg);
 }
 

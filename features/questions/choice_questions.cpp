@@ -28,6 +28,12 @@ bool findQuestionMarker(EngineContext& ctx, std::string_view markerText) {
   EngineState& s = ctx.state;
   // Copied first: the marker text may point into currentLine, which the search reuses.
   const std::string marker(markerText);
+  if (isIndexedMarker(marker)) {
+    const size_t from = s.chapter.lines.position();
+    if (seekChapterMarkerOnwards(ctx, marker)) return true;
+    // Missing: read on as before, so that the reader ends where it always did.
+    s.chapter.lines.seek(from);
+  }
   for (;;) {
     if (s.chapter.lines.atEnd()) {
       showMessage(ctx.p, marker + " was not found.");

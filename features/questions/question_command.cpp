@@ -66,28 +66,27 @@ void runQuizOrTest(EngineContext& ctx) {
   }
 }
 
+constexpr SubCommand kQuestions[] = {
+    {'Q', runScriptQuestion},
+    {'M', runChoiceQuestion},
+    {'T', runQuizOrTest},
+    {'R',
+     [](EngineContext& ctx) {
+       if (ctx.state.advancedCommands) runNotesCommand(ctx);
+     }},
+};
+
 }  // namespace
+
+std::span<const SubCommand> questionSubCommands() {
+  return kQuestions;
+}
 
 void runQuestionCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   const uint8_t fg = s.textFg;
   const uint8_t bg = s.textBg;
-  switch (takeSubLetter(s, false)) {
-    case 'Q':
-      runScriptQuestion(ctx);
-      break;
-    case 'M':
-      runChoiceQuestion(ctx);
-      break;
-    case 'T':
-      runQuizOrTest(ctx);
-      break;
-    case 'R':
-      if (s.advancedCommands) runNotesCommand(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kQuestions, takeSubLetter(s, false));
   // Nothing of the line is left for the dispatcher, unless a branch asked for
   // another chapter file, whose name the run loop still has to read.
   if (!s.chainPending) s.currentLine.clear();

@@ -3,9 +3,9 @@
 #include "platform/session/session.h"
 
 #include "platform/audio/host/host_audio_output.h"
+#include "platform/devices/device_module.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "platform/window/window_front_end.h"
 
 namespace lp {
 
@@ -22,7 +22,14 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
   if (o.headless) {
     session->frontEnd = makeHeadlessFrontEnd(o, session->trace, error);
   } else if (o.window) {
-    session->frontEnd = makeWindowFrontEnd(o, session->trace, error);
+    // The window's library comes with the devices module.
+    std::string why;
+    const DeviceModule* module = deviceModule(&why);
+    if (module) {
+      session->frontEnd = module->makeWindowFrontEnd(o, session->trace, error);
+    } else {
+      error = "cannot open a window: " + why;
+    }
   } else {
     session->frontEnd = makeTerminalFrontEnd(o, session->trace, error);
   }

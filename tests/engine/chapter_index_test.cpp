@@ -10,6 +10,7 @@
 #include "engine/chapter_reader.h"
 #include "engine/chapter_scramble.h"
 #include "engine/jumps/markers.h"
+#include "features/questions/questions.h"
 #include "tests/engine/engine_fixture.h"
 #include "tools/lnkit/chapter_writer.h"
 
@@ -136,20 +137,26 @@ const std::vector<std::string> kMarkers = {"@Jtwice",
                                            "C",
                                            "%"};
 
-TEST(ChapterIndex, SearchesInAnyOrderLandWhereReadingFromTheStartLands) {
+struct TestChapter {
+  const char* what;
+  std::vector<uint8_t> bytes;
+  bool scrambled;
+};
+
+// kChapter as it is and scrambled.
+std::vector<TestChapter> plainAndScrambled() {
   std::string error;
   const auto scrambled = scrambleChapter(kChapter, ScrambleForm::Newer, error);
-  ASSERT_TRUE(scrambled) << error;
-  const struct {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    bool scrambled;
-  } chapters[] = {
-      {"plain", bytesOf(kChapter), false},
-      {"scrambled", *scrambled, true},
-      {"end-of-file byte before the last label", bytesOf("@Ja\r\n%\r\n@Jb\x1A@Jc\r\n"), false},
-      {"no lines", {}, false},
-  };
+  EXPECT_TRUE(scrambled) << error;
+  return {{"plain", bytesOf(kChapter), false},
+          {"scrambled", scrambled.value_or(std::vector<uint8_t>{}), true}};
+}
+
+TEST(ChapterIndex, SearchesInAnyOrderLandWhereReadingFromTheStartLands) {
+  std::vector<TestChapter> chapters = plainAndScrambled();
+  chapters.push_back(
+      {"end-of-file byte before the last label", bytesOf("@Ja\r\n%\r\n@Jb\x1A@Jc\r\n"), false});
+  chapters.push_back({"no lines", {}, false});
   for (const auto& c : chapters) {
     SCOPED_TRACE(c.what);
     // Forwards, backwards, and after the run loop has read part of the file.
@@ -161,6 +168,44 @@ TEST(ChapterIndex, SearchesInAnyOrderLandWhereReadingFromTheStartLands) {
       for (size_t i = 0; i < kMarkers.size(); ++i) {
         ch.checkMarker(kMarkers[order == 1 ? kMarkers.size() - 1 - i : i]);
         ch.checkBack(static_cast<int16_t>(i % 4 + 1));
+      }
+    }
+  }
+}
+
+// The "#QM" markers are searched for from the reader's place on: the next
+// of two equal labels, none before the reader, the reader at the end when missing.
+TEST(ChapterIndex, QuestionMarkersFoundOnwardsLandWhereReadingOnLands) {
+  for (const TestChapter& c : plainAndScrambled()) {
+    SCOPED_TRACE(c.what);
+    const size_t lineCount = readFromStart(c.bytes, c.scrambled).size();
+    // The index filled only as far as the reader, and filled to the end first.
+    for (const bool indexedFirst : {false, true}) {
+      for (size_t read = 0; read <= lineCount; ++read) {
+        for (const std::string marker : {"@Jtwice", "@Jtop", "@Pmark", "@Jlast", "@Jnone"}) {
+          IndexedChapter ch(c.bytes, c.scrambled);
+          if (indexedFirst) {
+            ch.checkMarker("@Jnone");
+            restartChapterFile(ch.ctx);
+            ch.state.stopChapter = false;
+            ch.state.endOfChapter = false;
+          }
+          const size_t stand = read == 0 ? 0 : ch.lines[read - 1].after;
+          while (ch.state.chapter.lines.position() < stand) readChapterLine(ch.ctx);
+          Landing want = ch.now();
+          bool found = false;
+          for (const ReadLine& line : ch.lines) {
+            if (line.after <= want.position) continue;
+            want.position = line.after;
+            want.line = line.text;
+            want.endOfChapter = want.endOfChapter || line.atEnd;
+            if ((found = line.text == marker)) break;
+          }
+          want.stopChapter = !found;
+          ch.fe.key(13);  // for the message of a missing marker
+          EXPECT_EQ(findQuestionMarker(ch.ctx, marker), found);
+          EXPECT_EQ(ch.now(), want) << marker << " after " << read << " lines";
+        }
       }
     }
   }

@@ -51,6 +51,11 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
   };
   const std::vector<Case> cases = {
       {"#9hello\r\n", "INTRO.chp:1: unknown command \"#9\": the player ignores this line"},
+      {"#NX\r\n", "INTRO.chp:1: unknown command \"#NX\": the player ignores this line"},
+      {"#EQ,1\r\n", "INTRO.chp:1: unknown command \"#EQ\": the player ignores this line"},
+      {"#Jj,here\r\n@Jhere\r\n",
+       "INTRO.chp:1: unknown command \"#Jj\": the player ignores this line"},
+      {"#B\r\n", "INTRO.chp:1: \"#B\" needs a sub-letter: the player ignores this line"},
       {"; fine\r\nSome ~Qtext\r\n", "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\""},
       {"#C5,R99\r\n", "INTRO.chp:1: the cursor goes outside the screen (column 5, row 99)"},
       {"#Cfive\r\n",
@@ -83,11 +88,13 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
       {"#QM,A,q,7\r\n", "INTRO.chp:1: \"#QM,A\" offers 1 to 6 choices, not 7"},
       {"#QM,A,q,1\r\nYes\r\n@1\r\n#QM,L\r\n", "INTRO.chp:4: the marker @Qq is missing"},
       {"#QT,Q,NOQUIZ\r\n", "INTRO.chp:1: the quiz file NOQUIZ.LNQ does not exist"},
+      {"#IBROKEN\r\n", "BROKEN.INC: damaged or not an include file the player reads"},
       {"#QT,T,\\LESSON\\NOTEST.LNT\r\n", "INTRO.chp:1: the test file NOTEST.LNT does not exist"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
     writeLesson(dir, c.chapter, c.format);
+    dir.write("BROKEN.INC", "\x03\x49\x06\x43 cut short");
     const auto expected =
         c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
     EXPECT_EQ(problemsOf(dir), expected) << c.chapter;

@@ -2,8 +2,11 @@
 // stamps both programs.
 #include "platform/self_check.h"
 
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -154,6 +157,75 @@ TEST_F(SelfCheckTest, StampingKeepsTheFileExecutable) {
   ASSERT_EQ(stampProgramFile(path), "");
   ASSERT_EQ(stampProgramFile(path), "");
   EXPECT_NE(fs::status(path).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// A small program file: the ELF header, two program headers (a loadable
+// segment at 0x100 of 0x80 bytes, a note), then 0x200 bytes that no segment
+// holds, as debugging information is. LOAD_END moves the segment's end.
+std::vector<uint8_t> smallProgram(uint64_t loadBytes = 0x80) {
+  std::vector<uint8_t> bytes = sampleBytes(0x400);
+  Elf64_Ehdr header{};
+  std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+  header.e_ident[EI_CLASS] = ELFCLASS64;
+  header.e_ident[EI_DATA] = ELFDATA2LSB;
+  header.e_ident[EI_VERSION] = EV_CURRENT;
+  header.e_type = ET_DYN;
+  header.e_machine = EM_X86_64;
+  header.e_entry = 0x100;
+  header.e_phoff = sizeof header;
+  header.e_ehsize = sizeof header;
+  header.e_phentsize = sizeof(Elf64_Phdr);
+  header.e_phnum = 2;
+  Elf64_Phdr table[2]{};
+  table[0].p_type = PT_LOAD;
+  table[0].p_offset = 0x100;
+  table[0].p_filesz = loadBytes;
+  table[0].p_memsz = loadBytes;
+  table[1].p_type = PT_NOTE;
+  table[1].p_offset = 0x180;
+  table[1].p_filesz = 0x20;
+  std::memcpy(bytes.data(), &header, sizeof header);
+  std::memcpy(bytes.data() + sizeof header, table, sizeof table);
+  return bytes;
+}
+
+TEST_F(SelfCheckTest, AProgramIsCheckedInWhatTheLoaderReads) {
+  std::string path = write("prog", smallProgram());
+  ASSERT_EQ(stampProgramFile(path), "");
+  ASSERT_EQ(checkProgramFile(path), SelfCheck::Ok);
+  const std::vector<uint8_t> stamped = read(path);
+  struct Case {
+    size_t at;
+    SelfCheck expected;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0x18, SelfCheck::Modified, "the entry point in the ELF header"},
+      {0x28, SelfCheck::Modified, "the section table's offset in the ELF header"},
+      {0x40 + 0x08, SelfCheck::Modified, "a loadable segment's offset"},
+      {0x40 + 0x38, SelfCheck::Modified, "the note's program header"},
+      {0x100, SelfCheck::Modified, "the segment's first byte"},
+      {0x17f, SelfCheck::Modified, "the segment's last byte"},
+      {0x180, SelfCheck::Ok, "the note, which is not loaded"},
+      {0x300, SelfCheck::Ok, "debugging information after the segments"},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = stamped;
+    bytes[c.at] ^= 0x01;
+    write("prog", bytes);
+    EXPECT_EQ(checkProgramFile(path), c.expected) << c.what;
+  }
+}
+
+TEST_F(SelfCheckTest, AProgramWhoseSegmentsLieOutsideItIsCheckedWhole) {
+  // The segment runs past the file's end: every byte counts, and none crashes.
+  std::string path = write("prog", smallProgram(0x10000));
+  ASSERT_EQ(stampProgramFile(path), "");
+  ASSERT_EQ(checkProgramFile(path), SelfCheck::Ok);
+  std::vector<uint8_t> bytes = read(path);
+  bytes[0x300] ^= 0x01;
+  write("prog", bytes);
+  EXPECT_EQ(checkProgramFile(path), SelfCheck::Modified);
 }
 
 TEST(SelfCheckBuild, BothProgramsAreStampedByTheBuild) {

@@ -18,6 +18,7 @@
 #include "engine/lesson_settings.h"
 #include "engine/scramble_recovery.h"
 #include "engine/screens/screen_file.h"
+#include "engine/settings/include_file.h"
 #include "engine/startup/startup.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_line.h"
@@ -388,6 +389,18 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     return;
   }
   const std::string_view arg = line.substr(2);
+  if (entry->subCommands) {
+    const auto subs = entry->subCommands();
+    const char sub = arg.empty() ? '\0' : arg.front();
+    if (std::none_of(subs.begin(), subs.end(),
+                     [&](const SubCommand& c) { return c.letter == sub; })) {
+      report(file, n,
+             (sub == '\0' ? command + " needs a sub-letter"
+                          : "unknown command \"#" + std::string{letter, sub} + "\"") +
+                 ": the player ignores this line");
+      return;
+    }
+  }
   if (kDrawingOnly.find(letter) != std::string_view::npos) {
     const EngineState& s = dry_.state;
     if (!dryRun(arg, *entry)) {
@@ -448,9 +461,13 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     case 'Q':
       checkQuestion(scan, n, arg);
       break;
-    case 'I':
-      need(baseName(arg, 8) + ".INC", file, n, "the include file");
+    case 'I': {
+      const std::string include = baseName(arg, 8) + ".INC";
+      const auto bytes = need(include, file, n, "the include file");
+      if (bytes && parseIncludeFile(*bytes).status != IncludeStatus::Ok)
+        report(include, 0, "damaged or not an include file the player reads");
       break;
+    }
     case 'G': {
       const char sub = arg.empty() ? '\0' : arg[0];
       if (sub == 'A') need(std::string(afterComma(arg)), file, n, "the ANSI picture");

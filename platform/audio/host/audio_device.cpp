@@ -1,4 +1,4 @@
-// The SDL audio device and its pull callback.
+// The SDL audio device and its pull callback (in the devices module).
 #include "platform/audio/host/audio_device.h"
 
 #include <SDL.h>
@@ -7,7 +7,8 @@
 
 #include <mutex>
 #include <span>
-#include <vector>
+
+#include "platform/devices/device_module.h"
 
 namespace lp {
 
@@ -45,20 +46,42 @@ class QuietStderr {
   int saved_;
 };
 
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  SdlAudioDevice() = default;
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+  void change(const std::function<void(SoundGenerator&)>& edit) override;
+  void onBlock(std::function<void(std::span<const float>)> observer) override;
+  int blockSamples() const override { return blockSamples_; }
+  void pause() override { SDL_PauseAudioDevice(id_, 1); }
+
+  static void pull(void* user, uint8_t* stream, int len);
+
+  uint32_t id_ = 0;
+  int blockSamples_ = 0;
+
+ private:
+  SoundGenerator generator_;
+  std::function<void(std::span<const float>)> observer_;
+};
+
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::open() {
+std::unique_ptr<AudioDevice> openSdlAudioDevice() {
   QuietStderr quiet;
   // The terminal front end keeps its own signal handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  std::unique_ptr<AudioDevice> device(new AudioDevice());
+  auto device = std::make_unique<SdlAudioDevice>();
   SDL_AudioSpec want{};
   want.freq = kAudioRateHz;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = kBlockSamples;
-  want.callback = &AudioDevice::pull;
+  want.callback = &SdlAudioDevice::pull;
   want.userdata = device.get();
   SDL_AudioSpec have{};
   device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -71,34 +94,25 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
   return device;
 }
 
-AudioDevice::~AudioDevice() {
+SdlAudioDevice::~SdlAudioDevice() {
   if (id_ != 0) SDL_CloseAudioDevice(id_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::keepUntilExit(std::unique_ptr<AudioDevice> device) {
-  static std::mutex keptMutex;
-  // Never freed, so no destructor at the process's end closes them.
-  static auto* kept = new std::vector<std::unique_ptr<AudioDevice>>();
-  SDL_PauseAudioDevice(device->id_, 1);
-  std::lock_guard lock(keptMutex);
-  kept->push_back(std::move(device));
-}
-
-void AudioDevice::change(const std::function<void(SoundGenerator&)>& edit) {
+void SdlAudioDevice::change(const std::function<void(SoundGenerator&)>& edit) {
   SDL_LockAudioDevice(id_);
   edit(generator_);
   SDL_UnlockAudioDevice(id_);
 }
 
-void AudioDevice::onBlock(std::function<void(std::span<const float>)> observer) {
+void SdlAudioDevice::onBlock(std::function<void(std::span<const float>)> observer) {
   SDL_LockAudioDevice(id_);
   observer_ = std::move(observer);
   SDL_UnlockAudioDevice(id_);
 }
 
-void AudioDevice::pull(void* user, uint8_t* stream, int len) {
-  auto* device = static_cast<AudioDevice*>(user);
+void SdlAudioDevice::pull(void* user, uint8_t* stream, int len) {
+  auto* device = static_cast<SdlAudioDevice*>(user);
   // SDL hands a byte buffer of the float format it was opened with.
   std::span<float> out(reinterpret_cast<float*>(stream), static_cast<size_t>(len) / sizeof(float));
   device->generator_.render(out);

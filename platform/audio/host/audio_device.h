@@ -1,10 +1,12 @@
-// The sound device: SDL's audio subsystem (no window) pulling the samples
-// of its own generator from the audio thread.
+// The sound device: the sound library's audio subsystem (no window) pulling
+// the samples of its own generator from the audio thread. The library lives
+// in the devices module, loaded the first time a device is opened.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "platform/audio/sound_generator.h"
 
@@ -12,33 +14,28 @@ namespace lp {
 
 class AudioDevice {
  public:
-  // Nothing when no audio output can be opened (a server, CI).
+  // Nothing when no audio output can be opened (a server, CI, no module).
   static std::unique_ptr<AudioDevice> open();
-  ~AudioDevice();
   // Silences DEVICE and leaves it open until the process ends: closing waits
   // for the library's audio thread, which nothing at the end needs.
   static void keepUntilExit(std::unique_ptr<AudioDevice> device);
+
+  virtual ~AudioDevice() = default;
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // Changes the generator between two pulls of the device.
-  void change(const std::function<void(SoundGenerator&)>& edit);
-
+  virtual void change(const std::function<void(SoundGenerator&)>& edit) = 0;
   // Called on the audio thread after each block with its samples, for the
   // latency benchmark; none by default.
-  void onBlock(std::function<void(std::span<const float>)> observer);
-
+  virtual void onBlock(std::function<void(std::span<const float>)> observer) = 0;
   // Samples in one block the device pulls.
-  int blockSamples() const { return blockSamples_; }
+  virtual int blockSamples() const = 0;
+  // Stops the pulls; the device stays open.
+  virtual void pause() = 0;
 
- private:
+ protected:
   AudioDevice() = default;
-  static void pull(void* user, uint8_t* stream, int len);
-
-  uint32_t id_ = 0;
-  int blockSamples_ = 0;
-  SoundGenerator generator_;
-  std::function<void(std::span<const float>)> observer_;
 };
 
 }  // namespace lp

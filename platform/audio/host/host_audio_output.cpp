@@ -1,7 +1,8 @@
 // The device and file sinks behind one audio output. The file is rendered
 // up to each change's time on the program's clock before the change
-// applies, so its durations are the program's exactly. The device opens on a
-// thread of ours, so the first screen never waits for the sound library.
+// applies, so its durations are the program's exactly. The device opens on
+// first use, on a thread of ours: the first screen never waits for the sound
+// library, and a lesson that sounds nothing never loads it.
 #include "platform/audio/host/host_audio_output.h"
 
 #include <condition_variable>
@@ -24,6 +25,7 @@ namespace {
 struct DeviceOpening {
   std::mutex mutex;
   std::condition_variable done;
+  bool started = false;    // the opening thread has been set off
   bool finished = false;   // the device is open, or known to be missing
   bool abandoned = false;  // the output is gone; a late device stays quiet
   std::unique_ptr<AudioDevice> device;
@@ -50,13 +52,7 @@ class HostAudioOutput final : public AudioOutput {
   HostAudioOutput(bool withDevice, std::unique_ptr<WavFile> wav, bool soundOff,
                   std::function<int64_t()> clockMs)
       : wav_(std::move(wav)), soundOff_(soundOff), clockMs_(std::move(clockMs)) {
-    if (!withDevice) return;
-    opening_ = std::make_shared<DeviceOpening>();
-    // The opening points descriptor 2 at /dev/null for a while: the player's
-    // own lines keep the real one.
-    keepStandardError();
-    // Detached: a device library slow to answer never holds up the end either.
-    std::thread(openDevice, opening_, clockMs_).detach();
+    if (withDevice) opening_ = std::make_shared<DeviceOpening>();
   }
 
   ~HostAudioOutput() override {
@@ -76,20 +72,20 @@ class HostAudioOutput final : public AudioOutput {
   bool canPlayRecordings() const override { return !soundOff_ && (wav_ || device() != nullptr); }
 
   void speakerTone(int freqHz, int64_t atMs) override {
-    apply(atMs, [freqHz](SoundGenerator& g) { g.speakerTone(freqHz); });
+    sound(atMs, [freqHz](SoundGenerator& g) { g.speakerTone(freqHz); });
   }
   void speakerSilent(int64_t atMs) override {
     apply(atMs, [](SoundGenerator& g) { g.speakerSilent(); });
   }
   void speakerBits(std::shared_ptr<const std::vector<uint8_t>> bytes, int64_t atMs) override {
-    apply(atMs, [&bytes](SoundGenerator& g) { g.speakerBits(bytes); });
+    sound(atMs, [&bytes](SoundGenerator& g) { g.speakerBits(bytes); });
   }
 
   std::optional<int64_t> startRecording(std::span<const uint8_t> fileBytes, int64_t atMs) override {
     std::optional<Samples> decoded = decodeRecording(fileBytes);
     if (!decoded) return std::nullopt;
     const auto samples = std::make_shared<const Samples>(std::move(*decoded));
-    apply(atMs, [&samples](SoundGenerator& g) { g.startRecording(samples); });
+    sound(atMs, [&samples](SoundGenerator& g) { g.startRecording(samples); });
     // Rounded up, so the program's wait covers the last sample.
     const auto count = static_cast<int64_t>(samples->size());
     return (count * 1000 + kAudioRateHz - 1) / kAudioRateHz;
@@ -107,13 +103,32 @@ class HostAudioOutput final : public AudioOutput {
   AudioDevice* device() const {
     if (!opening_) return nullptr;
     std::unique_lock lock(opening_->mutex);
+    startOpening();
     opening_->done.wait(lock, [this] { return opening_->finished; });
     return opening_->device.get();
   }
 
  private:
+  // Sets the opening off the first time something is to be heard; with the
+  // opening's mutex held.
+  void startOpening() const {
+    if (opening_->started) return;
+    opening_->started = true;
+    // The opening points descriptor 2 at /dev/null for a while: the player's
+    // own lines keep the real one.
+    keepStandardError();
+    // Detached: a device library slow to answer never holds up the end either.
+    std::thread(openDevice, opening_, clockMs_).detach();
+  }
+
+  // A change to be heard; a silence alone opens nothing.
   template <typename Edit>
-  void apply(int64_t atMs, const Edit& edit) {
+  void sound(int64_t atMs, const Edit& edit) {
+    apply(atMs, edit, true);
+  }
+
+  template <typename Edit>
+  void apply(int64_t atMs, const Edit& edit, bool sounds = false) {
     advanceTo(atMs);
     if (wav_) wavGenerator_.applyAt(atMs, edit);
     if (!opening_) return;
@@ -122,6 +137,7 @@ class HostAudioOutput final : public AudioOutput {
       opening_->device->change(edit);
     } else if (!opening_->finished) {
       opening_->standIn.applyAt(atMs, edit);
+      if (sounds) startOpening();
     }
   }
 

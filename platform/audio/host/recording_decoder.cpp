@@ -1,13 +1,14 @@
 // Decoding recordings with libsndfile, reading from memory through its
-// virtual I/O so that the bytes read are bounded by the bytes there.
-#include "platform/audio/host/recording_decoder.h"
-
+// virtual I/O so that the bytes read are bounded by the bytes there (in the
+// devices module).
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include "platform/devices/device_module.h"
 
 namespace lp {
 
@@ -54,7 +55,7 @@ sf_count_t memTell(void* user) {
 
 }  // namespace
 
-std::optional<Samples> decodeRecording(std::span<const uint8_t> fileBytes) {
+std::optional<Samples> decodeWithSndfile(std::span<const uint8_t> fileBytes) {
   MemoryFile memory{fileBytes, 0};
   SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
   SF_INFO info{};

@@ -13,15 +13,17 @@ struct EngineContext;
 void runDosCommandStore(EngineContext& ctx);      // "#F"
 void runStoredScreenCommand(EngineContext& ctx);  // "#G"
 void runHighlightCommand(EngineContext& ctx);     // "#H"
-void runIncludeCommand(EngineContext& ctx);       // "#I"
-void runJumpCommand(EngineContext& ctx);          // "#J"
-std::span<const SubCommand> jumpSubCommands();    // its sub-letters
-void runMusicCommand(EngineContext& ctx);         // "#P"
-void runProgramCommand(EngineContext& ctx);       // "#U"
-void runMediaCommandLine(EngineContext& ctx);     // "#V"
-void runPageEndCommand(EngineContext& ctx);       // "#W"
-void runDosShellCommand(EngineContext& ctx);      // "#Z"
-void runToolBarErase(EngineContext& ctx);         // "#ET"
+std::span<const SubCommand> storedScreenSubCommands();
+std::span<const SubCommand> highlightSubCommands();
+void runIncludeCommand(EngineContext& ctx);     // "#I"
+void runJumpCommand(EngineContext& ctx);        // "#J"
+std::span<const SubCommand> jumpSubCommands();  // its sub-letters
+void runMusicCommand(EngineContext& ctx);       // "#P"
+void runProgramCommand(EngineContext& ctx);     // "#U"
+void runMediaCommandLine(EngineContext& ctx);   // "#V"
+void runPageEndCommand(EngineContext& ctx);     // "#W"
+void runDosShellCommand(EngineContext& ctx);    // "#Z"
+void runToolBarErase(EngineContext& ctx);       // "#ET"
 // The one-time voice set-up started by a "{V" line.
 void startVoiceSetUp(EngineContext& ctx);
 

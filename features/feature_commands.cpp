@@ -17,11 +17,11 @@ constexpr bool kRefused = kRefusedInVirtualMode;
 constexpr bool kAllowed = kAllowedInVirtualMode;
 
 constexpr std::array<CommandEntry, 5> kCommands = {{
-    {'A', C::NotWhenReduced, kAllowed, runDrawingCommand},
+    {'A', C::NotWhenReduced, kAllowed, runDrawingCommand, drawingSubCommands},
     {'B', C::Always, kAllowed, runBoxCommand, boxSubCommands},
     {'M', C::Always, kRefused, runMenuCommand},
     {'Q', C::NotWhenReduced, kRefused, runQuestionCommand, questionSubCommands},
-    {'S', C::NotWhenReduced, kAllowed, runScreenShowCommand},
+    {'S', C::NotWhenReduced, kAllowed, runScreenShowCommand, screenShowSubCommands},
 }};
 
 }  // namespace

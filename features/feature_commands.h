@@ -17,6 +17,8 @@ std::span<const CommandEntry> featureCommands();
 // After the first chapter: the chapter menu, when a "#M" loaded one.
 void runAfterFirstChapter(EngineContext& ctx);
 
+std::span<const SubCommand> drawingSubCommands();
+std::span<const SubCommand> screenShowSubCommands();
 void runDrawingCommand(EngineContext& ctx);  // "#A", features/drawing
 void runBoxCommand(EngineContext& ctx);      // "#B", features/boxes
 std::span<const SubCommand> boxSubCommands();

@@ -152,34 +152,22 @@ void wipeRect(EngineContext& ctx) {
   }
 }
 
+constexpr SubCommand kHighlights[] = {
+    {'P', drawArrow}, {'H', drawHorizontalLine}, {'V', drawVerticalLine},
+    {'F', fillRect},  {'S', recolourRect},       {'M', whenAdvanced<wipeRect>},
+};
+
 }  // namespace
+
+std::span<const SubCommand> highlightSubCommands() {
+  return kHighlights;
+}
 
 void runHighlightCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   const uint8_t savedFg = s.textFg;
   const uint8_t savedBg = s.textBg;
-  switch (takeSubLetter(s, false)) {
-    case 'P':
-      drawArrow(ctx);
-      break;
-    case 'H':
-      drawHorizontalLine(ctx);
-      break;
-    case 'V':
-      drawVerticalLine(ctx);
-      break;
-    case 'F':
-      fillRect(ctx);
-      break;
-    case 'S':
-      recolourRect(ctx);
-      break;
-    case 'M':
-      if (s.advancedCommands) wipeRect(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kHighlights, takeSubLetter(s, false));
   setTextColours(ctx, savedFg, savedBg);
 }
 

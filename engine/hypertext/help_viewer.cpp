@@ -1,6 +1,7 @@
 // The help viewer, the hypertext look-up and the page box they share; a page
 // of command lines is run through the media command instead of shown.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,28 +23,42 @@ namespace {
 
 constexpr int kTopicListWidth = 30;
 
-struct OpenPageFile {
-  std::vector<uint8_t> bytes;
-  PageFile file;
-};
+// CACHE holds FILENAME as it is on disk now.
+void refreshPageFile(Platform& p, PageFileCache& cache, const std::string& fileName,
+                     PageFileKind kind) {
+  if (cache.read && cache.fileName == fileName && fileStamp(p.files, fileName) == cache.stamp) {
+    return;
+  }
+  FileBytes file = readWholeFile(p.files, fileName);
+  if (file.dosError != 0) {
+    cache = PageFileCache{};
+    raiseFileError(file.dosError, fileName);
+  }
+  auto read = std::make_shared<ReadPageFile>();
+  read->bytes = std::move(file.bytes);
+  read->status = readPageFile(read->bytes, kind, read->file);
+  cache.fileName = fileName;
+  cache.stamp = file.stamp;
+  cache.read = std::move(read);
+}
 
-std::optional<OpenPageFile> openPageFile(Platform& p, std::string_view configuredName,
-                                         PageFileKind kind) {
+// The page file CONFIGUREDNAME with its kind's extension, through CACHE;
+// nothing, with its message shown, when it cannot be used.
+std::shared_ptr<const ReadPageFile> openPageFile(Platform& p, PageFileCache& cache,
+                                                 std::string_view configuredName,
+                                                 PageFileKind kind) {
   std::string fileName(configuredName);
   fileName += kind == PageFileKind::Help ? ".hlp" : ".hyp";
   storeCut(fileName, std::string(fileName), kFileNameChars);
-  if (!isUsableFileName(p, fileName)) return std::nullopt;
+  if (!isUsableFileName(p, fileName)) return nullptr;
   if (!fileExists(p, fileName)) {
     showMessage(p, fileName + " was not found.");
-    return std::nullopt;
+    return nullptr;
   }
-  FileBytes read = readWholeFile(p.files, fileName);
-  if (read.dosError != 0) raiseFileError(read.dosError, fileName);
-  OpenPageFile open;
-  open.bytes = std::move(read.bytes);
-  switch (readPageFile(open.bytes, kind, open.file)) {
+  refreshPageFile(p, cache, fileName, kind);
+  switch (cache.read->status) {
     case PageFileStatus::Ok:
-      return open;
+      return cache.read;
     case PageFileStatus::OldFormat:
       showMessage(p, fileName + " is in the wrong format. Please convert.");
       break;
@@ -55,10 +70,10 @@ std::optional<OpenPageFile> openPageFile(Platform& p, std::string_view configure
       showMessage(p, fileName + " is damaged.");
       break;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
-void showIndexedPage(EngineContext& ctx, const OpenPageFile& open, size_t entryIndex) {
+void showIndexedPage(EngineContext& ctx, const ReadPageFile& open, size_t entryIndex) {
   const PageIndexEntry& entry = open.file.index[entryIndex];
   const auto lines = unpackPage(packedPage(open.bytes, entry), open.file.codeTable);
   showTextPage(ctx, lines, entry.lineCount, entry.width, open.file.textColour,
@@ -125,7 +140,8 @@ void showTextPage(EngineContext& ctx, std::span<const std::string> lines, int li
 
 void showHelpFile(EngineContext& ctx, std::string_view helpFileName) {
   Platform& p = ctx.p;
-  const auto open = openPageFile(p, helpFileName, PageFileKind::Help);
+  const std::shared_ptr<const ReadPageFile> open =
+      openPageFile(p, ctx.state.helpFile, helpFileName, PageFileKind::Help);
   if (!open) return;
   Display& d = p.display;
   const TextScreen savedScreen = d.out();
@@ -147,7 +163,8 @@ void showHelpFile(EngineContext& ctx, std::string_view helpFileName) {
 
 void lookUpHypertext(EngineContext& ctx, std::string_view hypertextFileName,
                      std::string_view word) {
-  const auto open = openPageFile(ctx.p, hypertextFileName, PageFileKind::Hypertext);
+  const std::shared_ptr<const ReadPageFile> open =
+      openPageFile(ctx.p, ctx.state.hypertextFile, hypertextFileName, PageFileKind::Hypertext);
   if (!open) return;
   const int found = findPageTitle(open->file, word);
   if (found < 0) {

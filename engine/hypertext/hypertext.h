@@ -6,11 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/dos_files.h"
 
 namespace lp {
 
@@ -53,6 +56,23 @@ enum class PageFileStatus {
   OldFormat,    // "... is in the wrong format. Please convert."
   NotPageFile,  // "... is not a Help file." / "... is not a HyperText file."
   Damaged,      // counts, offsets or sizes past the end of the file or above the maxima
+};
+
+// A page file's bytes and what readPageFile found in them.
+struct ReadPageFile {
+  std::vector<uint8_t> bytes;
+  PageFileStatus status = PageFileStatus::NotPageFile;
+  PageFile file;
+};
+
+// A help or hypertext file as last read, with its index: each opening looks
+// its pages up here, and the file is read again only when its stamp changed.
+// Shared, so that a viewer still showing one version keeps it when a page's
+// command reads a newer one.
+struct PageFileCache {
+  std::string fileName;  // empty: nothing read yet
+  FileStamp stamp;
+  std::shared_ptr<const ReadPageFile> read;
 };
 
 // The header and index of a page file; offsets and sizes are checked against the data.

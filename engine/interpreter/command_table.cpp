@@ -26,8 +26,8 @@ constexpr std::array<CommandEntry, 20> kCommands = {{
     {'D', C::Always, kRefused, runDelayCommand},
     {'E', C::Always, kAllowed, runEraseCommand, eraseSubCommands},
     {'F', C::OnlyExtendedOrReduced, kAllowed, runDosCommandStore},
-    {'G', C::NotWhenReduced, kAllowed, runStoredScreenCommand},
-    {'H', C::Always, kAllowed, runHighlightCommand},
+    {'G', C::NotWhenReduced, kAllowed, runStoredScreenCommand, storedScreenSubCommands},
+    {'H', C::Always, kAllowed, runHighlightCommand, highlightSubCommands},
     {'I', C::OnlyExtended, kAllowed, runIncludeCommand},
     {'J', C::OnlyAdvanced, kRefused, runJumpCommand, jumpSubCommands},
     {'L', C::OnlyAdvanced, kAllowed, runLineCommand},
@@ -64,6 +64,10 @@ void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, 
       return;
     }
   }
+}
+
+bool advancedCommandsOn(const EngineContext& ctx) {
+  return ctx.state.advancedCommands;
 }
 
 bool commandEnabled(const EngineState& s, CommandCondition condition) {

@@ -33,6 +33,13 @@ using SubCommands = std::span<const SubCommand> (*)();
 // Runs the row of SUBCOMMANDS for LETTER; a letter without a row does nothing.
 void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter);
 
+// A sub-command that only the full command set runs; the others ignore it.
+bool advancedCommandsOn(const EngineContext& ctx);
+template <CommandHandler run>
+void whenAdvanced(EngineContext& ctx) {
+  if (advancedCommandsOn(ctx)) run(ctx);
+}
+
 struct CommandEntry {
   char letter;
   CommandCondition condition;

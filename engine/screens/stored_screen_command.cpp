@@ -131,23 +131,34 @@ void showAnsiFile(EngineContext& ctx, std::string_view argument) {
   setTextColours(ctx, savedFg, savedBg);
 }
 
+namespace {
+
+// The argument after the sub-letter, taken off the line.
+std::string takeScreenArgument(EngineContext& ctx) {
+  std::string argument = std::move(ctx.state.currentLine);
+  ctx.state.currentLine.clear();
+  return argument;
+}
+
+constexpr SubCommand kStoredScreens[] = {
+    {'T', [](EngineContext& ctx) { showStoredScreen(ctx, takeScreenArgument(ctx)); }},
+    {'A', [](EngineContext& ctx) { showAnsiFile(ctx, takeScreenArgument(ctx)); }},
+};
+
+}  // namespace
+
+std::span<const SubCommand> storedScreenSubCommands() {
+  return kStoredScreens;
+}
+
 void runStoredScreenCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   if (s.currentLine.empty()) return;
   // The sub-letter alone comes off the line: the comma before the name is optional.
   const char sub = s.currentLine[0];
-  const std::string argument = s.currentLine.substr(1);
+  s.currentLine.erase(0, 1);
+  runSubCommand(ctx, kStoredScreens, sub);
   s.currentLine.clear();
-  switch (sub) {
-    case 'T':
-      showStoredScreen(ctx, argument);
-      break;
-    case 'A':
-      showAnsiFile(ctx, argument);
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace lp

@@ -12,6 +12,7 @@
 #include "engine/chapter_index.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_scramble.h"
+#include "engine/hypertext/hypertext.h"
 #include "engine/screens/screen_file.h"
 
 namespace lp {
@@ -75,6 +76,8 @@ struct EngineState {
   std::string chapterFileName;  // up to kFileNameChars; ".bin" or ".chp" once found
   std::string helpFileName;
   std::string hypertextFileName;
+  PageFileCache helpFile;       // the help file's bytes and index, once read
+  PageFileCache hypertextFile;  // the same for the hypertext file
   std::string screenFileName;
   ScreenFileCache screenFile;  // the screen file's bytes and directory, once read
   bool scrambledChapter = false;

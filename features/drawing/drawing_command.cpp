@@ -152,37 +152,23 @@ void drawCaptionIcon(EngineContext& ctx) {
   writeTextLine(ctx);
 }
 
+constexpr SubCommand kDrawings[] = {
+    {'B', drawBigLetters},  {'M', drawMediumLetters}, {'H', drawRobotSpeech},
+    {'R', drawRememberBox}, {'P', drawPointingHand},  {'L', drawMarquee},
+    {'C', drawCaptionIcon},
+};
+
 }  // namespace
+
+std::span<const SubCommand> drawingSubCommands() {
+  return kDrawings;
+}
 
 void runDrawingCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   const uint8_t fg = s.textFg;
   const uint8_t bg = s.textBg;
-  switch (takeSubLetter(s, false)) {
-    case 'B':
-      drawBigLetters(ctx);
-      break;
-    case 'M':
-      drawMediumLetters(ctx);
-      break;
-    case 'H':
-      drawRobotSpeech(ctx);
-      break;
-    case 'R':
-      drawRememberBox(ctx);
-      break;
-    case 'P':
-      drawPointingHand(ctx);
-      break;
-    case 'L':
-      drawMarquee(ctx);
-      break;
-    case 'C':
-      drawCaptionIcon(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kDrawings, takeSubLetter(s, false));
   setTextColours(ctx, fg, bg);
 }
 

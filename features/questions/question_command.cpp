@@ -70,10 +70,7 @@ constexpr SubCommand kQuestions[] = {
     {'Q', runScriptQuestion},
     {'M', runChoiceQuestion},
     {'T', runQuizOrTest},
-    {'R',
-     [](EngineContext& ctx) {
-       if (ctx.state.advancedCommands) runNotesCommand(ctx);
-     }},
+    {'R', whenAdvanced<runNotesCommand>},
 };
 
 }  // namespace

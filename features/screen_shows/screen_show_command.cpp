@@ -72,21 +72,22 @@ bool takeScreenRect(EngineContext& ctx, ScreenRect& rect) {
   return true;
 }
 
+namespace {
+
+constexpr SubCommand kScreenShows[] = {
+    {'S', scrollCommand},
+    {'K', runSlotCommand},
+    {'P', whenAdvanced<copyCommand>},
+};
+
+}  // namespace
+
+std::span<const SubCommand> screenShowSubCommands() {
+  return kScreenShows;
+}
+
 void runScreenShowCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
-  switch (takeSubLetter(s, false)) {
-    case 'S':
-      scrollCommand(ctx);
-      break;
-    case 'K':
-      runSlotCommand(ctx);
-      break;
-    case 'P':
-      if (s.advancedCommands) copyCommand(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kScreenShows, takeSubLetter(ctx.state, false));
 }
 
 }  // namespace lp

@@ -2,6 +2,8 @@
 // the page box, command pages, the help viewer and the hypertext look-up.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,39 @@ TEST(HelpViewer, MissingRefusedAndUndefinedGiveTheirMessages) {
   rig.fe.key(keys::kEnter);
   lookUpHypertext(rig.ctx, words, "MODEM");
   EXPECT_EQ(rig.fe.lastScreen.value_or(TextScreen{}).ch(37, 12), 'A');
+}
+
+// The hypertext file is read once for the lesson's look-ups, and again when
+// it changed on disk; its command pages' waits tell which version ran.
+TEST(HelpViewer, LookUpsShareOneReadingAndAChangedFileIsReadAgain) {
+  test::TempDir dir;
+  const auto fileWaiting = [](char seconds) {
+    const std::vector<PageSource> pages = {{"Modem", {std::string(" #D") + seconds}, 1, 8}};
+    return writePageFile(pages, chooseCodeTable(pages), 15, 4);
+  };
+  const std::string words = dir.path("WORDS");
+  const std::filesystem::path path = words + ".hyp";
+  PageBoxRig rig;
+  const auto lookUpTakes = [&] {
+    const int64_t before = rig.fe.clockMs;
+    lookUpHypertext(rig.ctx, words, "MODEM");
+    return (rig.fe.clockMs - before + 500) / 1000;
+  };
+  dir.write("WORDS.hyp", fileWaiting('1'));
+  EXPECT_EQ(lookUpTakes(), 1);
+  // Same size, written in place, its time put back: not read again.
+  const auto written = std::filesystem::last_write_time(path);
+  dir.write("WORDS.hyp", fileWaiting('5'));
+  std::filesystem::last_write_time(path, written);
+  EXPECT_EQ(lookUpTakes(), 1);
+  // A new modification time: read again.
+  std::filesystem::last_write_time(path, written + std::chrono::seconds(5));
+  EXPECT_EQ(lookUpTakes(), 5);
+  // A file put in its place.
+  dir.write("NEW.hyp", fileWaiting('3'));
+  std::filesystem::rename(dir.path("NEW.hyp"), path);
+  std::filesystem::last_write_time(path, written + std::chrono::seconds(5));
+  EXPECT_EQ(lookUpTakes(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/text/cp437.h"
 #include "tests/scenario/lessonplay_lesson.h"
 
 namespace lp::test {
@@ -121,9 +122,15 @@ TEST(LessonplayQuestions, RobotQuestionDrawsTheRobotAndLeavesTheModelAnswer) {
   Lesson lesson;
   const RunResult r = lesson.play("#QQ,R,2\nName the\nfirst letter\nIt is A.\na", "\"b\" Enter");
   const Snapshot& s = r.last();
-  EXPECT_EQ(s.text(16, 11, 11), "  \xD6\xC1\xC4\xD1\xC4\xC1\xB7  ");  // "  ╓┴─╤─┴╖  "
+  // The small robot, every row from row 11 at column 16.
+  const char* const robot[] = {"  ╓┴─╤─┴╖  ", "  ║ °_° ║  ", "  ╙─┬─┬─╜  ", "╓═┬═┴─┴═┬═╖",
+                               "│:│└─∙─┘│:│", "╟─│∙ ∙ ∙│─╢", "│:│. . .│:│", "╞┬╪══╦══╪┬╡",
+                               "╘┘│  ║  │└╛", "  │  ║  │",   "  ├──╫──┤",   "  ╘══╩══╛"};
+  for (int k = 0; k < 12; ++k) {
+    const std::string row = utf8ToCp437(robot[k]);
+    EXPECT_EQ(s.text(16, 11 + k, static_cast<int>(row.size())), row) << "row " << 11 + k;
+  }
   EXPECT_EQ(s.attr(18, 11), 0x0E);
-  EXPECT_EQ(s.text(16, 22, 9), "  \xD4\xCD\xCD\xCA\xCD\xCD\xBE");  // "  ╘══╩══╛"
   EXPECT_EQ(s.ch(31, 12), 218);
   EXPECT_EQ(s.ch(75, 21), 217);
   EXPECT_EQ(s.text(32, 13, 10), "Question :");

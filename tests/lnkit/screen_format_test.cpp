@@ -56,6 +56,11 @@ TEST(ScreenFileText, AnsiPicturesBecomeScreensAndDumpBuildsTheSameBytes) {
   EXPECT_NE(text->find("name Title\nscreen\n"), std::string::npos);
   EXPECT_NE(text->find("cursor 1 1 off\nend\nname second\n"), std::string::npos);
   EXPECT_EQ(built(*text), file);
+  // Without the counts the pictures run to the next "name" line or the end.
+  std::string uncounted = kPicture;
+  for (const char* count : {"ansi 2\n", "ansi 1\n"})
+    uncounted.replace(uncounted.find(count), std::string(count).size(), "ansi\n");
+  EXPECT_EQ(built(uncounted), file);
   // The table of formats knows it by content and by extension.
   EXPECT_EQ(formatOfFile("X.BIN", file)->name, kScreenFileKind);
   EXPECT_EQ(formatToBuild("pics.scr", "")->name, kScreenFileKind);

@@ -53,14 +53,30 @@ std::string screenText(const TextScreen& screen) {
   return out + "cursor 1 1 off\nend\n";
 }
 
-// One screen from line I on: "ansi N" and the N lines of a picture, or the
-// snapshot text. The line after it, or nothing (ERROR set).
+// The lines of an "ansi" picture from line I on when no count is given: up
+// to the next "name" line, so that lines can be added without counting.
+size_t pictureLines(std::span<const std::string_view> lines, size_t i) {
+  size_t n = 0;
+  while (i + n < lines.size() && !lines[i + n].starts_with("name ")) ++n;
+  return n;
+}
+
+// One screen from line I on: "ansi" or "ansi N" and the lines of a picture,
+// or the snapshot text. The line after it, or nothing (ERROR set).
 std::optional<size_t> parseOneScreen(std::span<const std::string_view> lines, size_t i,
                                      TextScreen& screen, std::string& error) {
   if (i < lines.size() && lines[i].starts_with("ansi")) {
-    const auto count = parseByte(restAfter(lines[i], "ansi"));
+    const std::string_view countText = restAfter(lines[i], "ansi");
+    std::optional<size_t> count;
+    if (countText.empty()) {
+      count = pictureLines(lines, i + 1);
+    } else if (const auto given = parseByte(countText)) {
+      count = *given;
+    }
     if (!count || i + 1 + *count > lines.size()) {
-      error = lineError(i + 1, "\"ansi N\" is followed by N lines of the picture (N up to 255)");
+      error = lineError(i + 1,
+                        "\"ansi N\" is followed by N lines of the picture (N up to 255); "
+                        "\"ansi\" alone by those up to the next \"name\" line");
       return std::nullopt;
     }
     // The picture as a DOS text file: lines ended by CR LF, the last one as given.

@@ -22,13 +22,17 @@ enum class CommandCondition {
 
 using CommandHandler = void (*)(EngineContext&);
 
+struct SubCommand;
+using SubCommands = std::span<const SubCommand> (*)();
+
 // One sub-letter of a command that has them ("#EF", "#JJ"...) and what runs
-// it: the handler's dispatch and lnkit check read the same rows.
+// it: the handler's dispatch and lnkit check read the same rows. NEXT gives
+// the rows of a second sub-letter after the comma ("#QM,A"), when RUN takes one.
 struct SubCommand {
   char letter;
   CommandHandler run;
+  SubCommands next = nullptr;
 };
-using SubCommands = std::span<const SubCommand> (*)();
 
 // Runs the row of SUBCOMMANDS for LETTER; a letter without a row does nothing.
 void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter);

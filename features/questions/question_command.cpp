@@ -15,61 +15,36 @@ namespace lp {
 
 namespace {
 
-void runScriptQuestion(EngineContext& ctx) {
-  switch (takeSubLetter(ctx.state, false)) {
-    case 'B':
-      askBoxedQuestion(ctx);
-      break;
-    case 'C':
-      askTypedQuestion(ctx);
-      break;
-    case 'F':
-      askWordLetterByLetter(ctx);
-      break;
-    case 'K':
-      askKeyQuestion(ctx);
-      break;
-    case 'R':
-      askRobotQuestion(ctx);
-      break;
-    default:
-      break;
-  }
+constexpr SubCommand kScriptQuestions[] = {
+    {'B', askBoxedQuestion}, {'C', askTypedQuestion}, {'F', askWordLetterByLetter},
+    {'K', askKeyQuestion},   {'R', askRobotQuestion},
+};
+
+constexpr SubCommand kChoiceQuestions[] = {
+    {'A', askChoiceQuestion},
+    {'L', askChoiceQuestionAgain},
+    {'C', continueAfterChoiceQuestion},
+};
+
+constexpr SubCommand kQuizzesAndTests[] = {
+    {'Q', runMatchingQuiz},
+    {'T', runMultipleChoiceTest},
+};
+
+template <const auto& rows>
+std::span<const SubCommand> rowsOf() {
+  return rows;
 }
 
-void runChoiceQuestion(EngineContext& ctx) {
-  switch (takeSubLetter(ctx.state, false)) {
-    case 'A':
-      askChoiceQuestion(ctx);
-      break;
-    case 'L':
-      askChoiceQuestionAgain(ctx);
-      break;
-    case 'C':
-      continueAfterChoiceQuestion(ctx);
-      break;
-    default:
-      break;
-  }
-}
-
-void runQuizOrTest(EngineContext& ctx) {
-  switch (takeSubLetter(ctx.state, false)) {
-    case 'Q':
-      runMatchingQuiz(ctx);
-      break;
-    case 'T':
-      runMultipleChoiceTest(ctx);
-      break;
-    default:
-      break;
-  }
+template <const auto& rows>
+void runRows(EngineContext& ctx) {
+  runSubCommand(ctx, rows, takeSubLetter(ctx.state, false));
 }
 
 constexpr SubCommand kQuestions[] = {
-    {'Q', runScriptQuestion},
-    {'M', runChoiceQuestion},
-    {'T', runQuizOrTest},
+    {'Q', runRows<kScriptQuestions>, rowsOf<kScriptQuestions>},
+    {'M', runRows<kChoiceQuestions>, rowsOf<kChoiceQuestions>},
+    {'T', runRows<kQuizzesAndTests>, rowsOf<kQuizzesAndTests>},
     {'R', whenAdvanced<runNotesCommand>},
 };
 

@@ -60,6 +60,9 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
       {"#GX,Title\r\n", "INTRO.chp:1: unknown command \"#GX\": the player ignores this line"},
       {"#Hs,1,1,2,2\r\n", "INTRO.chp:1: unknown command \"#Hs\": the player ignores this line"},
       {"#SQ,1\r\n", "INTRO.chp:1: unknown command \"#SQ\": the player ignores this line"},
+      {"#QM,X,q,2\r\n", "INTRO.chp:1: unknown command \"#QM,X\": the player ignores this line"},
+      {"#QQ,Z\r\n", "INTRO.chp:1: unknown command \"#QQ,Z\": the player ignores this line"},
+      {"#QT\r\n", "INTRO.chp:1: the test file T.LNT does not exist"},  // "T" taken twice
       {"; fine\r\nSome ~Qtext\r\n", "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\""},
       {"#C5,R99\r\n", "INTRO.chp:1: the cursor goes outside the screen (column 5, row 99)"},
       {"#Cfive\r\n",

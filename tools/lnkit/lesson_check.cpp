@@ -398,13 +398,32 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
   if (entry->subCommands) {
     const auto subs = entry->subCommands();
     const char sub = arg.empty() ? '\0' : arg.front();
-    if (std::none_of(subs.begin(), subs.end(),
-                     [&](const SubCommand& c) { return c.letter == sub; })) {
+    const auto row = std::find_if(subs.begin(), subs.end(),
+                                  [&](const SubCommand& c) { return c.letter == sub; });
+    if (row == subs.end()) {
       report(file, n,
              (sub == '\0' ? command + " needs a sub-letter"
                           : "unknown command \"#" + std::string{letter, sub} + "\"") +
                  ": the player ignores this line");
       return;
+    }
+    // A second sub-letter follows, taken as the handler takes it.
+    if (row->next) {
+      const auto second = row->next();
+      EngineState taken;
+      taken.currentLine = std::string(arg);
+      takeSubLetter(taken, false);
+      const char sub2 = taken.currentLine.empty() ? '\0' : taken.currentLine.front();
+      if (std::none_of(second.begin(), second.end(),
+                       [&](const SubCommand& c) { return c.letter == sub2; })) {
+        const std::string both = "\"#" + std::string{letter, sub} + "\"";
+        report(
+            file, n,
+            (sub2 == '\0' ? both + " needs a sub-letter after its comma"
+                          : "unknown command \"#" + std::string{letter, sub} + "," + sub2 + "\"") +
+                ": the player ignores this line");
+        return;
+      }
     }
   }
   if (kDrawingOnly.find(letter) != std::string_view::npos) {

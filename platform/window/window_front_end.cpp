@@ -402,9 +402,11 @@ std::unique_ptr<FrontEnd> makeWindowFrontEnd(const PlatformOptions& options, Tra
   }
   // Nearest-neighbour scaling keeps the dots square and sharp.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Hidden until the renderer is there: a renderer that needs another kind of
+  // window makes SDL replace the first one, which would flash on the desktop.
   SDL_Window* window =
       SDL_CreateWindow("lessonplay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       2 * kImageWidth, 2 * kImageHeight, SDL_WINDOW_RESIZABLE);
+                       2 * kImageWidth, 2 * kImageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   SDL_Texture* texture =
       renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
@@ -417,6 +419,7 @@ std::unique_ptr<FrontEnd> makeWindowFrontEnd(const PlatformOptions& options, Tra
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_ShowWindow(window);
   return std::make_unique<WindowFrontEnd>(window, renderer, texture, options, trace);
 }
 

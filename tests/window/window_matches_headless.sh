@@ -74,15 +74,26 @@ DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 || skip "Xvfb cannot
 (cd "$work" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec "$lessonplay" --window --no-sound --no-mouse TUT.CNF \
   >"$work/stdout.txt" 2>"$work/stderr.txt") &
 ppid_=$!
-window=$(DISPLAY=$display timeout 10 xdotool search --sync --name '^lessonplay$' | head -1) ||
-  fail "no window appeared: $(cat "$work/stderr.txt")"
+# The shown window only: a window looked up while it is being replaced is
+# looked up again.
+findWindow() { DISPLAY=$display xdotool search --onlyvisible --name '^lessonplay$' 2>/dev/null | tail -1; }
+window=""
+for _ in $(seq 100); do
+  window=$(findWindow || true)
+  [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window appeared: $(cat "$work/stderr.txt")"
 
 # The picture, taken once the chapter has drawn: the window is 2x, so every
 # second dot of it is the renderer's dot.
 ok=""
 for _ in $(seq 40); do
   sleep 0.1
-  DISPLAY=$display import -window "$window" "$work/window.png" 2>/dev/null || continue
+  if ! DISPLAY=$display import -window "$window" "$work/window.png" 2>/dev/null; then
+    window=$(findWindow || true)
+    continue
+  fi
   convert "$work/window.png" -sample 50% "$work/window1x.png"
   diff=$(compare -metric AE "$work/window1x.png" "$work/expected.png" null: 2>&1 || true)
   if [[ "$diff" == 0 ]]; then

@@ -3,7 +3,10 @@
 #include "media/voice_playback.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error_screen.h"
@@ -38,6 +41,76 @@ std::string baseName(std::string_view name) {
   return splitDosName(name).name;
 }
 
+// The kinds of recording a request looks for, in order: the first one
+// whose device is there and whose file exists plays. The repeat and
+// sequence forms ("/R", "/M") look for the sound kit's and the voice
+// driver's kinds only.
+enum class RecordingFamily { Digitized, FarPoint, Speaker };
+
+struct RecordingKind {
+  std::string_view extension;
+  bool VoiceState::*deviceOn;
+  void (*play)(Platform&, VoiceState&, const std::string& file);
+  RecordingFamily family;
+  FarPointKind farPoint = FarPointKind::Unc;
+};
+
+template <DigitizedKind kind>
+void playDigitizedFile(Platform& p, VoiceState& v, const std::string& file) {
+  playDigitized(p, v, kind, file);
+}
+
+template <FarPointKind kind>
+void playFarPointFile(Platform& p, VoiceState& v, const std::string& file) {
+  playFarPoint(p, v, kind, file);
+}
+
+void playSpeakerFile(Platform& p, VoiceState& v, const std::string& file) {
+  playSpeakerVoice(p, v, file);
+}
+
+using F = RecordingFamily;
+constexpr RecordingKind kRecordingKinds[] = {
+    {".wav", &VoiceState::digitizedOn, playDigitizedFile<DigitizedKind::Wav>, F::Digitized},
+    {".voc", &VoiceState::digitizedOn, playDigitizedFile<DigitizedKind::Voc>, F::Digitized},
+    {".unc", &VoiceState::uncVoiceOn, playFarPointFile<FarPointKind::Unc>, F::FarPoint,
+     FarPointKind::Unc},
+    {".ula", &VoiceState::ulaVoiceOn, playFarPointFile<FarPointKind::Ula>, F::FarPoint,
+     FarPointKind::Ula},
+    {".voi", &VoiceState::speakerVoiceOn, playSpeakerFile, F::Speaker},
+};
+
+bool inOptionForms(const RecordingKind& kind) {
+  return kind.family != RecordingFamily::Speaker;
+}
+
+// The option forms look a file up by its extension in capitals.
+std::string capitalExtension(std::string_view extension) {
+  std::string capitals(extension);
+  for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return capitals;
+}
+
+// The first recording of BASE of FAMILY whose file exists (and, when VOICE
+// is given, whose device is there).
+const RecordingKind* findRecording(Platform& p, const VoiceState* voice, const std::string& base,
+                                   RecordingFamily family) {
+  for (const RecordingKind& kind : kRecordingKinds) {
+    if (kind.family != family || (voice && !(voice->*kind.deviceOn))) continue;
+    if (fileExists(p, base + capitalExtension(kind.extension))) return &kind;
+  }
+  return nullptr;
+}
+
+// The voice driver's file for BASE when one exists and its kind may play.
+std::optional<std::pair<FarPointKind, std::string>> farPointFile(Platform& p,
+                                                                 const VoiceState& voice,
+                                                                 const std::string& base) {
+  const RecordingKind* kind = findRecording(p, &voice, base, RecordingFamily::FarPoint);
+  if (!kind) return std::nullopt;
+  return std::pair{kind->farPoint, base + std::string(kind->extension)};
+}
+
 // Every use of the kit reads "sb.cal" and configures the kit with it; the
 // file is the set-up's, so its absence is a run-time error.
 void configureFromCalibration(Platform& p) {
@@ -69,19 +142,6 @@ void runDriverFor(Platform& p, FarPointKind kind, const std::string& file) {
   runVoiceDriver(p, driverArguments(kind, file));
 }
 
-// The voice driver's file for BASE when one exists and its kind may play.
-std::optional<std::pair<FarPointKind, std::string>> farPointFile(Platform& p,
-                                                                 const VoiceState& voice,
-                                                                 const std::string& base) {
-  if (voice.uncVoiceOn && fileExists(p, base + ".UNC")) {
-    return std::pair{FarPointKind::Unc, base + ".unc"};
-  }
-  if (voice.ulaVoiceOn && fileExists(p, base + ".ULA")) {
-    return std::pair{FarPointKind::Ula, base + ".ula"};
-  }
-  return std::nullopt;
-}
-
 // "/R": FILE again and again until a key; the key is then dropped.
 void repeatDigitized(Platform& p, const std::string& file) {
   configureFromCalibration(p);
@@ -110,14 +170,9 @@ bool sequenceDigitized(Platform& p, const std::vector<std::string>& names) {
   if (detectSoundCard(p)) {
     bool stop = false;
     for (const std::string& name : names) {
-      std::string file;
-      if (fileExists(p, name + ".WAV")) {
-        file = name + ".wav";
-      } else if (fileExists(p, name + ".VOC")) {
-        file = name + ".voc";
-      } else {
-        continue;
-      }
+      const RecordingKind* kind = findRecording(p, nullptr, name, RecordingFamily::Digitized);
+      if (!kind) continue;
+      const std::string file = name + std::string(kind->extension);
       found = true;
       if (!startRecording(p, file)) continue;
       while (!stop && recordingPlaying(p)) {
@@ -142,14 +197,8 @@ std::string optionFormName(std::string_view request) {
 void playRepeated(Platform& p, VoiceState& voice, std::string_view request) {
   const std::string base = optionFormName(request);
   if (voice.digitizedOn) {
-    std::string file;
-    if (fileExists(p, base + ".WAV")) {
-      file = base + ".wav";
-    } else if (fileExists(p, base + ".VOC")) {
-      file = base + ".voc";
-    }
-    if (!file.empty()) {
-      repeatDigitized(p, file);
+    if (const RecordingKind* kind = findRecording(p, nullptr, base, RecordingFamily::Digitized)) {
+      repeatDigitized(p, base + std::string(kind->extension));
       return;
     }
   }
@@ -163,7 +212,8 @@ void playRepeated(Platform& p, VoiceState& voice, std::string_view request) {
   }
 }
 
-void playSequence(Platform& p, VoiceState& voice, std::string_view request) {
+// The names of "/M": the one before the option, then those after it.
+std::vector<std::string> sequenceNames(std::string_view request) {
   std::vector<std::string> names{optionFormName(request)};
   const size_t option = request.find("/M");
   const size_t restAt = option + 3;
@@ -180,6 +230,11 @@ void playSequence(Platform& p, VoiceState& voice, std::string_view request) {
     }
   }
   std::erase_if(names, [](const std::string& n) { return n.empty(); });
+  return names;
+}
+
+void playSequence(Platform& p, VoiceState& voice, std::string_view request) {
+  const std::vector<std::string> names = sequenceNames(request);
   if (voice.digitizedOn && sequenceDigitized(p, names)) return;
   for (const std::string& name : names) {
     if (const auto driverFile = farPointFile(p, voice, name)) {
@@ -188,45 +243,30 @@ void playSequence(Platform& p, VoiceState& voice, std::string_view request) {
   }
 }
 
-// The kinds of recording a plain request looks for, in order: the first one
-// whose device is there and whose file exists plays.
-struct RecordingKind {
-  std::string_view extension;
-  bool VoiceState::*deviceOn;
-  void (*play)(Platform&, VoiceState&, const std::string& file);
-};
-
-template <DigitizedKind kind>
-void playDigitizedFile(Platform& p, VoiceState& v, const std::string& file) {
-  playDigitized(p, v, kind, file);
-}
-
-template <FarPointKind kind>
-void playFarPointFile(Platform& p, VoiceState& v, const std::string& file) {
-  playFarPoint(p, v, kind, file);
-}
-
-void playSpeakerFile(Platform& p, VoiceState& v, const std::string& file) {
-  playSpeakerVoice(p, v, file);
-}
-
-constexpr RecordingKind kRecordingKinds[] = {
-    {".wav", &VoiceState::digitizedOn, playDigitizedFile<DigitizedKind::Wav>},
-    {".voc", &VoiceState::digitizedOn, playDigitizedFile<DigitizedKind::Voc>},
-    {".unc", &VoiceState::uncVoiceOn, playFarPointFile<FarPointKind::Unc>},
-    {".ula", &VoiceState::ulaVoiceOn, playFarPointFile<FarPointKind::Ula>},
-    {".voi", &VoiceState::speakerVoiceOn, playSpeakerFile},
-};
-
 }  // namespace
 
-std::vector<std::string> voiceRecordingFiles(std::string_view request) {
-  std::vector<std::string> files;
-  const std::string base = baseName(request);
-  if (base.empty() || request.find('/') != std::string_view::npos) return files;
-  for (const RecordingKind& kind : kRecordingKinds)
-    files.push_back(base + std::string(kind.extension));
-  return files;
+std::vector<VoiceRecordings> voiceRequestRecordings(std::string_view request) {
+  std::vector<std::string> names;
+  bool optionForm = true;
+  if (request.find('/') == std::string_view::npos) {
+    names.push_back(baseName(request));
+    optionForm = false;
+    if (names.front().empty()) names.clear();
+  } else if (request.find("/R") != std::string_view::npos) {
+    names.push_back(optionFormName(request));
+  } else if (request.find("/M") != std::string_view::npos) {
+    names = sequenceNames(request);
+  }
+  std::vector<VoiceRecordings> recordings;
+  for (const std::string& name : names) {
+    VoiceRecordings& r = recordings.emplace_back(VoiceRecordings{name, {}});
+    for (const RecordingKind& kind : kRecordingKinds) {
+      if (optionForm && !inOptionForms(kind)) continue;
+      r.files.push_back(
+          name + (optionForm ? capitalExtension(kind.extension) : std::string(kind.extension)));
+    }
+  }
+  return recordings;
 }
 
 void playVoice(Platform& p, VoiceState& voice, std::string_view request) {

@@ -22,9 +22,13 @@ enum class FarPointKind { Unc, Ula };
 // not there plays nothing and is not reported.
 void playVoice(Platform& p, VoiceState& voice, std::string_view request);
 
-// The files a plain request (no "/R" or "/M") may play, in the order they
-// are tried, each when its device is there; nothing for any other request.
-std::vector<std::string> voiceRecordingFiles(std::string_view request);
+// Each name a request plays (one, or each of "/M"), with the files it may
+// play in the order they are tried, each when its device is there.
+struct VoiceRecordings {
+  std::string name;
+  std::vector<std::string> files;
+};
+std::vector<VoiceRecordings> voiceRequestRecordings(std::string_view request);
 
 // One recording through the sound kit; a key ends it early (it stays waiting).
 void playDigitized(Platform& p, VoiceState& voice, DigitizedKind kind, std::string_view name);

@@ -64,23 +64,28 @@ bool takeRect(EngineContext& ctx, Rect& area) {
   return true;
 }
 
+// The arrow characters of "#HP,A" and "#HP,T", up, down, left and right.
+constexpr ArgumentLetter<const char*> kArrowKinds[] = {
+    {'A', "\x18\x19\x1B\x1A"},
+    {'T', "\x1E\x1F\x11\x10"},
+};
+constexpr ArgumentLetter<int> kArrowDirections[] = {{'U', 0}, {'D', 1}, {'L', 2}, {'R', 3}};
+constexpr LetterArgument kArrowLetters[] = {
+    {"kind of arrow", kLettersOf<kArrowKinds>},
+    {"direction", kLettersOf<kArrowDirections>},
+};
+
 void drawArrow(EngineContext& ctx) {
   EngineState& s = ctx.state;
   const char kind = takeSubLetter(s, false);
   const char direction = takeSubLetter(s, false);
   int16_t col = 0, row = 0;
   if (!takePair(ctx, col, row) || !takeColours(ctx, 14, 4)) return;
-  const char* codes = nullptr;  // up, down, left, right
-  if (kind == 'A') codes = "\x18\x19\x1B\x1A";
-  if (kind == 'T') codes = "\x1E\x1F\x11\x10";
-  if (codes == nullptr) return;
-  int which = -1;
-  if (direction == 'U') which = 0;
-  if (direction == 'D') which = 1;
-  if (direction == 'L') which = 2;
-  if (direction == 'R') which = 3;
-  if (which < 0) return;
-  putLinear(ctx.p.display.out(), col, row, static_cast<uint8_t>(codes[which]), currentAttr(ctx));
+  const auto codes = findArgumentLetter(kArrowKinds, kind);
+  const int* which = findArgumentLetter(kArrowDirections, direction);
+  if (codes == nullptr || which == nullptr) return;
+  putLinear(ctx.p.display.out(), col, row, static_cast<uint8_t>((*codes)[*which]),
+            currentAttr(ctx));
 }
 
 void drawHorizontalLine(EngineContext& ctx) {
@@ -153,8 +158,12 @@ void wipeRect(EngineContext& ctx) {
 }
 
 constexpr SubCommand kHighlights[] = {
-    {'P', drawArrow}, {'H', drawHorizontalLine}, {'V', drawVerticalLine},
-    {'F', fillRect},  {'S', recolourRect},       {'M', whenAdvanced<wipeRect>},
+    {'P', drawArrow, nullptr, rowsOf<kArrowLetters>},
+    {'H', drawHorizontalLine},
+    {'V', drawVerticalLine},
+    {'F', fillRect},
+    {'S', recolourRect},
+    {'M', whenAdvanced<wipeRect>},
 };
 
 }  // namespace

@@ -70,6 +70,10 @@ bool advancedCommandsOn(const EngineContext& ctx) {
   return ctx.state.advancedCommands;
 }
 
+bool extendedCommandsOn(const EngineContext& ctx) {
+  return ctx.state.extendedCommands;
+}
+
 bool commandEnabled(const EngineState& s, CommandCondition condition) {
   switch (condition) {
     case C::Always:

@@ -32,11 +32,6 @@ constexpr SubCommand kQuizzesAndTests[] = {
 };
 
 template <const auto& rows>
-std::span<const SubCommand> rowsOf() {
-  return rows;
-}
-
-template <const auto& rows>
 void runRows(EngineContext& ctx) {
   runSubCommand(ctx, rows, takeSubLetter(ctx.state, false));
 }

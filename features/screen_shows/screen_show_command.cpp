@@ -19,6 +19,20 @@ namespace {
 constexpr int kSideScrollPauseMs = 150;
 constexpr int kUpDownScrollPauseMs = 500;
 
+struct Scroll {
+  ScrollDirection direction;
+  int pauseMs;
+};
+
+constexpr ArgumentLetter<Scroll> kScrolls[] = {
+    {'U', {ScrollDirection::Up, kUpDownScrollPauseMs}},
+    {'D', {ScrollDirection::Down, kUpDownScrollPauseMs}},
+    {'L', {ScrollDirection::Left, kSideScrollPauseMs}},
+    {'R', {ScrollDirection::Right, kSideScrollPauseMs}},
+};
+
+constexpr LetterArgument kScrollLetters[] = {{"direction", kLettersOf<kScrolls>}};
+
 void scrollCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   const char direction = takeSubLetter(s, false);
@@ -27,22 +41,10 @@ void scrollCommand(EngineContext& ctx) {
   if (!takeScreenRect(ctx, rect) || !takeNumber(ctx, steps)) return;
   uint8_t hundredths = 0;
   if (!s.currentLine.empty() && !takeNumber(ctx, hundredths)) return;
-  ScrollDirection dir{};
-  int pauseMs = 0;
-  switch (direction) {
-    case 'U':
-    case 'D':
-      dir = direction == 'U' ? ScrollDirection::Up : ScrollDirection::Down;
-      pauseMs = kUpDownScrollPauseMs;
-      break;
-    case 'L':
-    case 'R':
-      dir = direction == 'L' ? ScrollDirection::Left : ScrollDirection::Right;
-      pauseMs = kSideScrollPauseMs;
-      break;
-    default:
-      return;
-  }
+  const Scroll* scroll = findArgumentLetter(kScrolls, direction);
+  if (scroll == nullptr) return;
+  const ScrollDirection dir = scroll->direction;
+  int pauseMs = scroll->pauseMs;
   if (hundredths != 0) pauseMs = hundredths * 10;
   const uint8_t blank = makeAttr(s.textFg, s.textBg);
   PacedPauses pauses(ctx.p);
@@ -75,8 +77,8 @@ bool takeScreenRect(EngineContext& ctx, ScreenRect& rect) {
 namespace {
 
 constexpr SubCommand kScreenShows[] = {
-    {'S', scrollCommand},
-    {'K', runSlotCommand},
+    {'S', scrollCommand, nullptr, rowsOf<kScrollLetters>},
+    {'K', runSlotCommand, slotSubCommands},
     {'P', whenAdvanced<copyCommand>},
 };
 

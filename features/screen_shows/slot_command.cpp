@@ -25,24 +25,29 @@ namespace {
 constexpr int kRegionPauseMs = 10;
 constexpr int kReadError = 100;
 
-bool slideDirection(char letter, SlideDirection& direction) {
-  switch (letter) {
-    case 'U':
-      direction = SlideDirection::Up;
-      return true;
-    case 'D':
-      direction = SlideDirection::Down;
-      return true;
-    case 'L':
-      direction = SlideDirection::Left;
-      return true;
-    case 'R':
-      direction = SlideDirection::Right;
-      return true;
-    default:
-      return false;
-  }
-}
+// How a slot, or a part of one, comes on the screen: at once, by a slide,
+// or by one of the piece-by-piece effects.
+enum class SlotShow { AtOnce, Slide, Effect };
+
+struct SlotLetter {
+  SlotShow show;
+  SlideDirection direction = SlideDirection::Up;
+};
+
+// "#SK,P" takes all of these, "#SK,R" all but the effect (the last row).
+constexpr ArgumentLetter<SlotLetter> kPartShows[] = {
+    {'N', {SlotShow::AtOnce}},
+    {'U', {SlotShow::Slide, SlideDirection::Up}},
+    {'D', {SlotShow::Slide, SlideDirection::Down}},
+    {'L', {SlotShow::Slide, SlideDirection::Left}},
+    {'R', {SlotShow::Slide, SlideDirection::Right}},
+    {'M', {SlotShow::Effect}},
+};
+constexpr std::span<const ArgumentLetter<SlotLetter>> kRestoreShows =
+    std::span(kPartShows).first(std::size(kPartShows) - 1);
+
+constexpr LetterArgument kRestoreLetters[] = {{"way to show the slot", kLettersOf<kRestoreShows>}};
+constexpr LetterArgument kPartLetters[] = {{"way to show the part", kLettersOf<kPartShows>}};
 
 Rect toRect(const ScreenRect& r) {
   return {r.col1, r.row1, r.col2, r.row2};
@@ -55,11 +60,12 @@ void restoreCommand(EngineContext& ctx) {
   Display& d = ctx.p.display;
   const TextScreen* slot = slotScreen(d, n);
   if (slot == nullptr) return;
-  SlideDirection direction{};
-  if (letter == 'N') {
+  const SlotLetter* show = findArgumentLetter(kRestoreShows, letter);
+  if (show == nullptr) return;
+  if (show->show == SlotShow::AtOnce) {
     restoreScreenFromSlot(d, n);
-  } else if (slideDirection(letter, direction)) {
-    playSlide(ctx.p, *slot, slideSteps(direction, Rect{1, 1, kScreenCols, kScreenRows}));
+  } else {
+    playSlide(ctx.p, *slot, slideSteps(show->direction, Rect{1, 1, kScreenCols, kScreenRows}));
     restoreSlotCursor(d, n);
   }
 }
@@ -82,24 +88,24 @@ void regionEffectCommand(EngineContext& ctx) {
 }
 
 void partCommand(EngineContext& ctx) {
-  const char letter = takeSubLetter(ctx.state, false);
-  if (letter == 'M') {
+  const SlotLetter* show = findArgumentLetter(kPartShows, takeSubLetter(ctx.state, false));
+  if (show && show->show == SlotShow::Effect) {
     regionEffectCommand(ctx);
     return;
   }
+  const bool atOnce = show && show->show == SlotShow::AtOnce;
   uint8_t n = 0;
   ScreenRect rect;
   if (!takeNumber(ctx, n) || !takeScreenRect(ctx, rect)) return;
   int16_t col = 0, row = 0;
-  if (letter == 'N' && !takePair(ctx, col, row)) return;
+  if (atOnce && !takePair(ctx, col, row)) return;
   const TextScreen* slot = slotScreen(ctx.p.display, n);
-  if (slot == nullptr) return;
-  SlideDirection direction{};
-  if (letter == 'N') {
+  if (slot == nullptr || show == nullptr) return;
+  if (atOnce) {
     copyRect(*slot, rect, ctx.p.display.physical, col, row);
-  } else if (slideDirection(letter, direction)) {
+  } else {
     const ScreenRect area = clippedToScreen(rect);
-    if (!empty(area)) playSlide(ctx.p, *slot, slideSteps(direction, toRect(area)));
+    if (!empty(area)) playSlide(ctx.p, *slot, slideSteps(show->direction, toRect(area)));
   }
 }
 
@@ -156,6 +162,15 @@ void loadScreenFileIntoSlot(EngineContext& ctx, int n) {
   }
 }
 
+// What "#SK,V,n" can load into the slot: a screen of the screen file, or a
+// raw screen image.
+constexpr ArgumentLetter<void (*)(EngineContext&, int)> kVirtualScreens[] = {
+    {'T', loadStoredScreenIntoSlot},
+    {'F', loadScreenFileIntoSlot},
+};
+constexpr LetterArgument kVirtualLetters[] = {
+    {"kind of screen", kLettersOf<kVirtualScreens>, true}};
+
 void virtualModeCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
   uint8_t n = 0;
@@ -164,16 +179,8 @@ void virtualModeCommand(EngineContext& ctx) {
     enterVirtualMode(ctx, n);
     return;
   }
-  switch (takeSubLetter(s, true)) {
-    case 'T':
-      loadStoredScreenIntoSlot(ctx, n);
-      break;
-    case 'F':
-      loadScreenFileIntoSlot(ctx, n);
-      break;
-    default:
-      break;
-  }
+  if (const auto load = findArgumentLetter(kVirtualScreens, takeSubLetter(s, true)))
+    (*load)(ctx, n);
 }
 
 void effectCommand(EngineContext& ctx) {
@@ -192,37 +199,34 @@ void effectCommand(EngineContext& ctx) {
   playEffect(ctx.p, *slot, dissolve ? dissolvePieces(ctx.p.random) : screenEffectPieces(effect));
 }
 
+void saveSlotCommand(EngineContext& ctx) {
+  uint8_t n = 0;
+  if (takeNumber(ctx, n)) saveScreenToSlot(ctx.p.display, n);
+}
+
+void discardSlotCommand(EngineContext& ctx) {
+  uint8_t n = 0;
+  if (takeNumber(ctx, n)) discardSlot(ctx.p.display, n);
+}
+
+constexpr SubCommand kSlotOperations[] = {
+    {'S', saveSlotCommand},
+    {'R', restoreCommand, nullptr, rowsOf<kRestoreLetters>},
+    {'D', discardSlotCommand},
+    {'P', whenAdvanced<partCommand>, nullptr, rowsOf<kPartLetters>},
+    {'V', whenExtended<virtualModeCommand>, nullptr, rowsOf<kVirtualLetters>},
+    {'N', whenExtended<leaveVirtualMode>},
+    {'M', whenExtended<effectCommand>},
+};
+
 }  // namespace
 
+std::span<const SubCommand> slotSubCommands() {
+  return kSlotOperations;
+}
+
 void runSlotCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
-  Display& d = ctx.p.display;
-  uint8_t n = 0;
-  switch (takeSubLetter(s, false)) {
-    case 'S':
-      if (takeNumber(ctx, n)) saveScreenToSlot(d, n);
-      break;
-    case 'R':
-      restoreCommand(ctx);
-      break;
-    case 'D':
-      if (takeNumber(ctx, n)) discardSlot(d, n);
-      break;
-    case 'P':
-      if (s.advancedCommands) partCommand(ctx);
-      break;
-    case 'V':
-      if (s.extendedCommands) virtualModeCommand(ctx);
-      break;
-    case 'N':
-      if (s.extendedCommands) leaveVirtualMode(ctx);
-      break;
-    case 'M':
-      if (s.extendedCommands) effectCommand(ctx);
-      break;
-    default:
-      break;
-  }
+  runSubCommand(ctx, kSlotOperations, takeSubLetter(ctx.state, false));
 }
 
 }  // namespace lp

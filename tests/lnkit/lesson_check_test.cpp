@@ -101,6 +101,33 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
        "is there: the player plays nothing"},
       {"#Vsaid\r\n", ""},  // SAID.VOC, found in any letter case
       {"#QT,T,\\LESSON\\NOTEST.LNT\r\n", "INTRO.chp:1: the test file NOTEST.LNT does not exist"},
+      {"#SK,X,1\r\n", "INTRO.chp:1: unknown command \"#SK,X\": the player ignores this line"},
+      {"#SK,R,Q,1\r\n",
+       "INTRO.chp:1: \"#SK,R\" has no way to show the slot \"Q\": the player ignores this line"},
+      {"#SK,R,M,1\r\n",  // an effect only for a part
+       "INTRO.chp:1: \"#SK,R\" has no way to show the slot \"M\": the player ignores this line"},
+      {"#SK,P,X,1,1,1,80,25\r\n",
+       "INTRO.chp:1: \"#SK,P\" has no way to show the part \"X\": the player ignores this line"},
+      {"#SK,V,1,X,Title\r\n",
+       "INTRO.chp:1: \"#SK,V\" has no kind of screen \"X\": the player ignores this line"},
+      {"#SS,X,1,5,80,24,20\r\n",
+       "INTRO.chp:1: \"#SS\" has no direction \"X\": the player ignores this line"},
+      {"#SS,\r\n",
+       "INTRO.chp:1: \"#SS\" needs a direction after its comma: the player ignores this line"},
+      {"#HP,B,U,5,5\r\n",
+       "INTRO.chp:1: \"#HP\" has no kind of arrow \"B\": the player ignores this line"},
+      {"#HP,A,X,5,5\r\n",
+       "INTRO.chp:1: \"#HP,A\" has no direction \"X\": the player ignores this line"},
+      {"#SK,S,1\r\n#SK,R,L,1\r\n#SK,R,N,1\r\n#SK,P,M,1,2,1,1,80,25\r\n#SK,P,N,1,1,1,9,9,5,5\r\n"
+       "#SK,V,2\r\n#SK,N\r\n#SK,V,3,T,Title\r\n#SK,N\r\n#SK,M,1\r\n#SK,D,1\r\n"
+       "#SS,U,1,5,80,24,20\r\n#HP,T,R,5,5\r\n#Vsaid /R\r\n#Vsaid /M said\r\n",
+       ""},
+      {"#Vhello /R\r\n",
+       "INTRO.chp:1: no voice recording hello.WAV, hello.VOC, hello.UNC or hello.ULA is there: "
+       "the player plays nothing"},
+      {"#Vsaid /M gone said\r\n",
+       "INTRO.chp:1: no voice recording gone.WAV, gone.VOC, gone.UNC or gone.ULA is there: "
+       "the player leaves it out of the sequence"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;

@@ -373,6 +373,49 @@ bool LessonChecker::dryRun(std::string_view argument, const CommandEntry& entry)
   return !s.stopChapter;
 }
 
+// The sub-letters and letter arguments after the first sub-letter ROW of
+// "#LETTER", taken from ARG as the handlers take them: the first one that the
+// rows do not hold, or nothing.
+std::optional<std::string> laterLetterProblem(char letter, const SubCommand& row,
+                                              std::string_view arg) {
+  EngineState taken;
+  taken.currentLine = std::string(arg);
+  takeSubLetter(taken, false);
+  std::string command = std::string("#") + letter + row.letter;
+  const auto quoted = [&] { return "\"" + command + "\""; };
+  const auto front = [&] { return taken.currentLine.empty() ? '\0' : taken.currentLine.front(); };
+  const SubCommand* at = &row;
+  while (at->next) {
+    const auto rows = at->next();
+    const char sub = front();
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const SubCommand& c) { return c.letter == sub; });
+    if (found == rows.end()) {
+      return sub == '\0' ? quoted() + " needs a sub-letter after its comma"
+                         : "unknown command \"" + command + "," + sub + "\"";
+    }
+    command += std::string(",") + sub;
+    takeSubLetter(taken, false);
+    at = &*found;
+  }
+  if (!at->letters) return std::nullopt;
+  for (const LetterArgument& argument : at->letters()) {
+    if (argument.afterNumber) {
+      const size_t comma = taken.currentLine.find(',');
+      if (comma == std::string::npos) return std::nullopt;
+      taken.currentLine.erase(0, comma + 1);
+      if (taken.currentLine.empty()) return std::nullopt;
+    }
+    const char c = front();
+    if (c == '\0') return quoted() + " needs a " + std::string(argument.what) + " after its comma";
+    if (argument.letters.find(c) == std::string_view::npos)
+      return quoted() + " has no " + std::string(argument.what) + " \"" + c + "\"";
+    command += std::string(",") + c;
+    takeSubLetter(taken, false);
+  }
+  return std::nullopt;
+}
+
 void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view line,
                                  const EngineState& sets) {
   const std::string& file = scan.file;
@@ -407,23 +450,9 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
                  ": the player ignores this line");
       return;
     }
-    // A second sub-letter follows, taken as the handler takes it.
-    if (row->next) {
-      const auto second = row->next();
-      EngineState taken;
-      taken.currentLine = std::string(arg);
-      takeSubLetter(taken, false);
-      const char sub2 = taken.currentLine.empty() ? '\0' : taken.currentLine.front();
-      if (std::none_of(second.begin(), second.end(),
-                       [&](const SubCommand& c) { return c.letter == sub2; })) {
-        const std::string both = "\"#" + std::string{letter, sub} + "\"";
-        report(
-            file, n,
-            (sub2 == '\0' ? both + " needs a sub-letter after its comma"
-                          : "unknown command \"#" + std::string{letter, sub} + "," + sub2 + "\"") +
-                ": the player ignores this line");
-        return;
-      }
+    if (const auto problem = laterLetterProblem(letter, *row, arg)) {
+      report(file, n, *problem + ": the player ignores this line");
+      return;
     }
   }
   if (kDrawingOnly.find(letter) != std::string_view::npos) {
@@ -514,17 +543,23 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
   }
 }
 
-// A plain voice request plays nothing when none of its recordings is there.
+// A voice request plays nothing of a name none of whose recordings is there
+// ("/M" plays the others).
 void LessonChecker::checkVoice(const std::string& file, size_t line, std::string_view request) {
-  const auto candidates = voiceRecordingFiles(request);
-  if (candidates.empty()) return;
-  if (std::any_of(candidates.begin(), candidates.end(),
-                  [&](const std::string& name) { return find(name).has_value(); }))
-    return;
-  std::string names = candidates.front();
-  for (size_t k = 1; k < candidates.size(); ++k)
-    names += (k + 1 == candidates.size() ? " or " : ", ") + candidates[k];
-  report(file, line, "no voice recording " + names + " is there: the player plays nothing");
+  const auto recordings = voiceRequestRecordings(request);
+  const std::string outcome = recordings.size() > 1 ? "the player leaves it out of the sequence"
+                                                    : "the player plays nothing";
+  for (const VoiceRecordings& name : recordings) {
+    const auto& candidates = name.files;
+    if (candidates.empty() ||
+        std::any_of(candidates.begin(), candidates.end(),
+                    [&](const std::string& f) { return find(f).has_value(); }))
+      continue;
+    std::string names = candidates.front();
+    for (size_t k = 1; k < candidates.size(); ++k)
+      names += (k + 1 == candidates.size() ? " or " : ", ") + candidates[k];
+    report(file, line, "no voice recording " + names + " is there: " + outcome);
+  }
 }
 
 // "#BN", "#BS", "#BO": the lines the box holds follow the command.

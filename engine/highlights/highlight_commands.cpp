@@ -158,12 +158,12 @@ void wipeRect(EngineContext& ctx) {
 }
 
 constexpr SubCommand kHighlights[] = {
-    {'P', drawArrow, nullptr, rowsOf<kArrowLetters>},
+    {'P', drawArrow, CommandCondition::Always, nullptr, rowsOf<kArrowLetters>},
     {'H', drawHorizontalLine},
     {'V', drawVerticalLine},
     {'F', fillRect},
     {'S', recolourRect},
-    {'M', whenAdvanced<wipeRect>},
+    {'M', wipeRect, CommandCondition::OnlyAdvanced},
 };
 
 }  // namespace

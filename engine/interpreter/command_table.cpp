@@ -60,18 +60,10 @@ const CommandEntry* findCommand(const CommandTable& table, char letter) {
 void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter) {
   for (const SubCommand& sub : subCommands) {
     if (sub.letter == letter) {
-      sub.run(ctx);
+      if (commandEnabled(ctx.state, sub.condition)) sub.run(ctx);
       return;
     }
   }
-}
-
-bool advancedCommandsOn(const EngineContext& ctx) {
-  return ctx.state.advancedCommands;
-}
-
-bool extendedCommandsOn(const EngineContext& ctx) {
-  return ctx.state.extendedCommands;
 }
 
 bool commandEnabled(const EngineState& s, CommandCondition condition) {

@@ -73,12 +73,15 @@ struct LetterArgument {
 using LetterArguments = std::span<const LetterArgument> (*)();
 
 // One sub-letter of a command that has them ("#EF", "#JJ"...) and what runs
-// it: the handler's dispatch and lnkit check read the same rows. NEXT gives
-// the rows of a second sub-letter after the comma ("#QM,A"), when RUN takes
-// one; LETTERS the letter arguments RUN takes.
+// it: the handler's dispatch and lnkit check read the same rows. CONDITION is
+// the command set it needs beyond its command's own ("#QR" only with the full
+// set); without it the dispatch ignores the sub-command. NEXT gives the rows
+// of a second sub-letter after the comma ("#QM,A"), when RUN takes one;
+// LETTERS the letter arguments RUN takes.
 struct SubCommand {
   char letter;
   CommandHandler run;
+  CommandCondition condition = CommandCondition::Always;
   SubCommands next = nullptr;
   LetterArguments letters = nullptr;
 };
@@ -89,21 +92,9 @@ std::span<const std::remove_cvref_t<decltype(rows[0])>> rowsOf() {
   return rows;
 }
 
-// Runs the row of SUBCOMMANDS for LETTER; a letter without a row does nothing.
+// Runs the row of SUBCOMMANDS for LETTER when the lesson's command sets
+// enable it; a letter without a row, or outside the sets, does nothing.
 void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter);
-
-// A sub-command that only the full command set runs; the others ignore it.
-bool advancedCommandsOn(const EngineContext& ctx);
-template <CommandHandler run>
-void whenAdvanced(EngineContext& ctx) {
-  if (advancedCommandsOn(ctx)) run(ctx);
-}
-// A sub-command that only the extended and the full command set run.
-bool extendedCommandsOn(const EngineContext& ctx);
-template <CommandHandler run>
-void whenExtended(EngineContext& ctx) {
-  if (extendedCommandsOn(ctx)) run(ctx);
-}
 
 struct CommandEntry {
   char letter;

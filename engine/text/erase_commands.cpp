@@ -76,13 +76,12 @@ void eraseRow(EngineContext& ctx) {
   setTextColours(ctx, savedFg, savedBg);
 }
 
-void eraseToolBar(EngineContext& ctx) {
-  if (ctx.state.extendedCommands || ctx.state.reducedCommands) runToolBarErase(ctx);
-}
-
 constexpr SubCommand kEraseCommands[] = {
-    {'F', eraseFull}, {'W', eraseBelowTitle}, {'S', eraseRectangle},
-    {'L', eraseRow},  {'T', eraseToolBar},
+    {'F', eraseFull},
+    {'W', eraseBelowTitle},
+    {'S', eraseRectangle},
+    {'L', eraseRow},
+    {'T', runToolBarErase, CommandCondition::OnlyExtendedOrReduced},
 };
 
 }  // namespace

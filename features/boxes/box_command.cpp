@@ -132,10 +132,7 @@ void popupBox(EngineContext& ctx) {
 
 constexpr SubCommand kBoxes[] = {
     {'N', plainBox},
-    {'S',
-     [](EngineContext& ctx) {
-       if (ctx.state.extendedCommands) shadowedBox(ctx);
-     }},
+    {'S', shadowedBox, CommandCondition::OnlyExtended},
     {'O', popupBox},
 };
 

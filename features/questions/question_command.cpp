@@ -36,11 +36,13 @@ void runRows(EngineContext& ctx) {
   runSubCommand(ctx, rows, takeSubLetter(ctx.state, false));
 }
 
+using C = CommandCondition;
+
 constexpr SubCommand kQuestions[] = {
-    {'Q', runRows<kScriptQuestions>, rowsOf<kScriptQuestions>},
-    {'M', runRows<kChoiceQuestions>, rowsOf<kChoiceQuestions>},
-    {'T', runRows<kQuizzesAndTests>, rowsOf<kQuizzesAndTests>},
-    {'R', whenAdvanced<runNotesCommand>},
+    {'Q', runRows<kScriptQuestions>, C::Always, rowsOf<kScriptQuestions>},
+    {'M', runRows<kChoiceQuestions>, C::Always, rowsOf<kChoiceQuestions>},
+    {'T', runRows<kQuizzesAndTests>, C::Always, rowsOf<kQuizzesAndTests>},
+    {'R', runNotesCommand, C::OnlyAdvanced},
 };
 
 }  // namespace

@@ -77,9 +77,9 @@ bool takeScreenRect(EngineContext& ctx, ScreenRect& rect) {
 namespace {
 
 constexpr SubCommand kScreenShows[] = {
-    {'S', scrollCommand, nullptr, rowsOf<kScrollLetters>},
-    {'K', runSlotCommand, slotSubCommands},
-    {'P', whenAdvanced<copyCommand>},
+    {'S', scrollCommand, CommandCondition::Always, nullptr, rowsOf<kScrollLetters>},
+    {'K', runSlotCommand, CommandCondition::Always, slotSubCommands},
+    {'P', copyCommand, CommandCondition::OnlyAdvanced},
 };
 
 }  // namespace

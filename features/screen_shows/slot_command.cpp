@@ -209,14 +209,16 @@ void discardSlotCommand(EngineContext& ctx) {
   if (takeNumber(ctx, n)) discardSlot(ctx.p.display, n);
 }
 
+using C = CommandCondition;
+
 constexpr SubCommand kSlotOperations[] = {
     {'S', saveSlotCommand},
-    {'R', restoreCommand, nullptr, rowsOf<kRestoreLetters>},
+    {'R', restoreCommand, C::Always, nullptr, rowsOf<kRestoreLetters>},
     {'D', discardSlotCommand},
-    {'P', whenAdvanced<partCommand>, nullptr, rowsOf<kPartLetters>},
-    {'V', whenExtended<virtualModeCommand>, nullptr, rowsOf<kVirtualLetters>},
-    {'N', whenExtended<leaveVirtualMode>},
-    {'M', whenExtended<effectCommand>},
+    {'P', partCommand, C::OnlyAdvanced, nullptr, rowsOf<kPartLetters>},
+    {'V', virtualModeCommand, C::OnlyExtended, nullptr, rowsOf<kVirtualLetters>},
+    {'N', leaveVirtualMode, C::OnlyExtended},
+    {'M', effectCommand, C::OnlyExtended},
 };
 
 }  // namespace

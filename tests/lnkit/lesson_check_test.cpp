@@ -122,6 +122,47 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
        "#SK,V,2\r\n#SK,N\r\n#SK,V,3,T,Title\r\n#SK,N\r\n#SK,M,1\r\n#SK,D,1\r\n"
        "#SS,U,1,5,80,24,20\r\n#HP,T,R,5,5\r\n#Vsaid /R\r\n#Vsaid /M said\r\n",
        ""},
+      // Sub-commands of a command set the lesson does not have, then the same
+      // lines under the sets that have them.
+      {"#SK,P,M,1,2,1,1,80,25\r\n",
+       "INTRO.chp:1: \"#SK,P\" is not in this lesson's command set (format 14): "
+       "the player ignores it",
+       14},
+      {"#QR,E\r\n",
+       "INTRO.chp:1: \"#QR\" is not in this lesson's command set (format 14): "
+       "the player ignores it",
+       14},
+      {"#HM,0,1,1,10,10\r\n",
+       "INTRO.chp:1: \"#HM\" is not in this lesson's command set (format 14): "
+       "the player ignores it",
+       14},
+      {"#SP,C,1,1,10,10,20,5\r\n",
+       "INTRO.chp:1: \"#SP\" is not in this lesson's command set (format 14): "
+       "the player ignores it",
+       14},
+      {"#BS,10,5,70,10,2,0,1,1,14,1\r\nIn a box\r\n",
+       "INTRO.chp:1: \"#BS\" is not in this lesson's command set (format 4): "
+       "the player ignores it",
+       4},
+      {"#ET\r\n",
+       "INTRO.chp:1: \"#ET\" is not in this lesson's command set (format 4): "
+       "the player ignores it",
+       4},
+      {"#SK,V,2\r\n",
+       "INTRO.chp:1: \"#SK,V\" is not in this lesson's command set (format 4): "
+       "the player ignores it",
+       4},
+      {"#SK,N\r\n",
+       "INTRO.chp:1: \"#SK,N\" is not in this lesson's command set (format 4): "
+       "the player ignores it",
+       4},
+      {"#SK,M,1\r\n",
+       "INTRO.chp:1: \"#SK,M\" is not in this lesson's command set (format 4): "
+       "the player ignores it",
+       4},
+      {"#SK,P,M,1,2,1,1,80,25\r\n#QR,E\r\n#HM,0,1,1,10,10\r\n#SP,C,1,1,10,10,20,5\r\n", "", 5},
+      {"#BS,10,5,70,10,2,0,1,1,14,1\r\nIn a box\r\n#ET\r\n#SK,V,2\r\n#SK,N\r\n#SK,M,1\r\n", "", 14},
+      {"#ET\r\n", "", 2},
       {"#Vhello /R\r\n",
        "INTRO.chp:1: no voice recording hello.WAV, hello.VOC, hello.UNC or hello.ULA is there: "
        "the player plays nothing"},

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "apps/lessonplay/lesson_commands.h"
 #include "engine/chapter_lines.h"
@@ -373,28 +374,41 @@ bool LessonChecker::dryRun(std::string_view argument, const CommandEntry& entry)
   return !s.stopChapter;
 }
 
-// The sub-letters and letter arguments after the first sub-letter ROW of
-// "#LETTER", taken from ARG as the handlers take them: the first one that the
-// rows do not hold, or nothing.
-std::optional<std::string> laterLetterProblem(char letter, const SubCommand& row,
-                                              std::string_view arg) {
+// A command, or a sub-command, that the command sets of the lesson (its
+// configuration's FORMAT) do not enable.
+std::string outsideCommandSet(const std::string& quotedCommand, uint8_t format) {
+  return quotedCommand + " is not in this lesson's command set (format " + std::to_string(format) +
+         "): the player ignores it";
+}
+
+// The sub-letters and letter arguments of "#LETTER" with the rows SUBS of its
+// first sub-letter, taken from ARG as the handlers take them: the first one
+// that the rows do not hold or that the command sets SETS do not enable (as
+// the player's dispatch reads the rows' conditions), or nothing.
+std::optional<std::string> subCommandProblem(char letter, std::span<const SubCommand> subs,
+                                             std::string_view arg, const EngineState& sets,
+                                             uint8_t format) {
+  constexpr std::string_view kIgnored = ": the player ignores this line";
   EngineState taken;
   taken.currentLine = std::string(arg);
-  takeSubLetter(taken, false);
-  std::string command = std::string("#") + letter + row.letter;
+  std::string command = std::string("#") + letter;
   const auto quoted = [&] { return "\"" + command + "\""; };
   const auto front = [&] { return taken.currentLine.empty() ? '\0' : taken.currentLine.front(); };
-  const SubCommand* at = &row;
-  while (at->next) {
-    const auto rows = at->next();
+  const SubCommand* at = nullptr;
+  for (bool first = true; first || at->next; first = false) {
+    const auto rows = first ? subs : at->next();
     const char sub = front();
     const auto found = std::find_if(rows.begin(), rows.end(),
                                     [&](const SubCommand& c) { return c.letter == sub; });
     if (found == rows.end()) {
-      return sub == '\0' ? quoted() + " needs a sub-letter after its comma"
-                         : "unknown command \"" + command + "," + sub + "\"";
+      if (sub == '\0')
+        return quoted() + (first ? " needs a sub-letter" : " needs a sub-letter after its comma") +
+               std::string(kIgnored);
+      return "unknown command \"" + command + (first ? "" : ",") + sub + "\"" +
+             std::string(kIgnored);
     }
-    command += std::string(",") + sub;
+    command += first ? std::string{sub} : std::string(",") + sub;
+    if (!commandEnabled(sets, found->condition)) return outsideCommandSet(quoted(), format);
     takeSubLetter(taken, false);
     at = &*found;
   }
@@ -407,9 +421,12 @@ std::optional<std::string> laterLetterProblem(char letter, const SubCommand& row
       if (taken.currentLine.empty()) return std::nullopt;
     }
     const char c = front();
-    if (c == '\0') return quoted() + " needs a " + std::string(argument.what) + " after its comma";
+    if (c == '\0')
+      return quoted() + " needs a " + std::string(argument.what) + " after its comma" +
+             std::string(kIgnored);
     if (argument.letters.find(c) == std::string_view::npos)
-      return quoted() + " has no " + std::string(argument.what) + " \"" + c + "\"";
+      return quoted() + " has no " + std::string(argument.what) + " \"" + c + "\"" +
+             std::string(kIgnored);
     command += std::string(",") + c;
     takeSubLetter(taken, false);
   }
@@ -431,27 +448,15 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     report(file, n, "unknown command " + command + ": the player ignores this line");
     return;
   }
+  const uint8_t format = config_.formatByte.value_or(0);
   if (!commandEnabled(sets, entry->condition)) {
-    report(file, n,
-           command + " is not in this lesson's command set (format " +
-               std::to_string(config_.formatByte.value_or(0)) + "): the player ignores it");
+    report(file, n, outsideCommandSet(command, format));
     return;
   }
   const std::string_view arg = line.substr(2);
   if (entry->subCommands) {
-    const auto subs = entry->subCommands();
-    const char sub = arg.empty() ? '\0' : arg.front();
-    const auto row = std::find_if(subs.begin(), subs.end(),
-                                  [&](const SubCommand& c) { return c.letter == sub; });
-    if (row == subs.end()) {
-      report(file, n,
-             (sub == '\0' ? command + " needs a sub-letter"
-                          : "unknown command \"#" + std::string{letter, sub} + "\"") +
-                 ": the player ignores this line");
-      return;
-    }
-    if (const auto problem = laterLetterProblem(letter, *row, arg)) {
-      report(file, n, *problem + ": the player ignores this line");
+    if (const auto problem = subCommandProblem(letter, entry->subCommands(), arg, sets, format)) {
+      report(file, n, *problem);
       return;
     }
   }

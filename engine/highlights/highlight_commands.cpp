@@ -173,11 +173,7 @@ std::span<const SubCommand> highlightSubCommands() {
 }
 
 void runHighlightCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
-  const uint8_t savedFg = s.textFg;
-  const uint8_t savedBg = s.textBg;
-  runSubCommand(ctx, kHighlights, takeSubLetter(s, false));
-  setTextColours(ctx, savedFg, savedBg);
+  runSubCommandKeepingColours(ctx, kHighlights, takeSubLetter(ctx.state, false));
 }
 
 }  // namespace lp

@@ -6,6 +6,7 @@
 
 #include "engine/command_handlers.h"
 #include "engine/engine_context.h"
+#include "engine/interpreter/arguments.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_commands.h"
 
@@ -64,6 +65,14 @@ void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, 
       return;
     }
   }
+}
+
+void runSubCommandKeepingColours(EngineContext& ctx, std::span<const SubCommand> subCommands,
+                                 char letter) {
+  const uint8_t fg = ctx.state.textFg;
+  const uint8_t bg = ctx.state.textBg;
+  runSubCommand(ctx, subCommands, letter);
+  setTextColours(ctx, fg, bg);
 }
 
 bool commandEnabled(const EngineState& s, CommandCondition condition) {

@@ -96,6 +96,11 @@ std::span<const std::remove_cvref_t<decltype(rows[0])>> rowsOf() {
 // enable it; a letter without a row, or outside the sets, does nothing.
 void runSubCommand(EngineContext& ctx, std::span<const SubCommand> subCommands, char letter);
 
+// The same, for the commands that leave the text colours as they found them
+// whatever their row drew in.
+void runSubCommandKeepingColours(EngineContext& ctx, std::span<const SubCommand> subCommands,
+                                 char letter);
+
 struct CommandEntry {
   char letter;
   CommandCondition condition;

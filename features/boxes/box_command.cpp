@@ -143,11 +143,7 @@ std::span<const SubCommand> boxSubCommands() {
 }
 
 void runBoxCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
-  const uint8_t savedFg = s.textFg;
-  const uint8_t savedBg = s.textBg;
-  runSubCommand(ctx, kBoxes, takeSubLetter(s, false));
-  setTextColours(ctx, savedFg, savedBg);
+  runSubCommandKeepingColours(ctx, kBoxes, takeSubLetter(ctx.state, false));
 }
 
 }  // namespace lp

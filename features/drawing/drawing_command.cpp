@@ -165,11 +165,7 @@ std::span<const SubCommand> drawingSubCommands() {
 }
 
 void runDrawingCommand(EngineContext& ctx) {
-  EngineState& s = ctx.state;
-  const uint8_t fg = s.textFg;
-  const uint8_t bg = s.textBg;
-  runSubCommand(ctx, kDrawings, takeSubLetter(s, false));
-  setTextColours(ctx, fg, bg);
+  runSubCommandKeepingColours(ctx, kDrawings, takeSubLetter(ctx.state, false));
 }
 
 }  // namespace lp

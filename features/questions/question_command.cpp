@@ -53,13 +53,10 @@ std::span<const SubCommand> questionSubCommands() {
 
 void runQuestionCommand(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  const uint8_t fg = s.textFg;
-  const uint8_t bg = s.textBg;
-  runSubCommand(ctx, kQuestions, takeSubLetter(s, false));
+  runSubCommandKeepingColours(ctx, kQuestions, takeSubLetter(s, false));
   // Nothing of the line is left for the dispatcher, unless a branch asked for
   // another chapter file, whose name the run loop still has to read.
   if (!s.chainPending) s.currentLine.clear();
-  setTextColours(ctx, fg, bg);
 }
 
 }  // namespace lp

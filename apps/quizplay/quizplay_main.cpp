@@ -149,7 +149,10 @@ void endProgram(Platform& p, uint8_t startAttr) {
 int quizplayMain(const std::vector<std::string>& args, std::string_view selfPath) {
   const auto checkCommandLine = [](const PlatformOptions& options, const DosFiles& files) {
     const QuizplayArgs given = takeQuizplayArgs(options.programArgs);
-    return given.fileName ? refusalOf(files, *given.fileName).failure : FailureReport{};
+    // "/LN": a lesson started the player on the lesson's screen and named the
+    // file; what is wrong with it is shown there, as for any file a lesson names.
+    if (!given.fileName || given.voiceReady) return FailureReport{};
+    return refusalOf(files, *given.fileName).failure;
   };
   return runPlayerMain(Player::Quizplay, kProgramArgs, args, checkCommandLine, [&](PlayerRun& run) {
     runQuizplay(run.p, takeQuizplayArgs(run.options.programArgs), selfPath);

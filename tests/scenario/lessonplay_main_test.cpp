@@ -61,7 +61,7 @@ TEST(LessonplayMain, AFileOnTheCommandLineIsJudgedBeforeTheTerminalIsTaken) {
        {"--drive", drive, "C:\\SHORT.CNF", "/S"},
        "lessonplay: C:\\SHORT.CNF: damaged at byte 20 (read past the end)\n"},
       {true,
-       {lesson.dir.path("nosuch.qiz"), "/LN"},
+       {lesson.dir.path("nosuch.qiz")},
        "quizplay: " + lesson.dir.path("nosuch.qiz") + ": not found\n"},
       {true,
        {"--drive", drive, "C:\\SHORT.CNF"},

@@ -66,7 +66,9 @@ printf '#D0\r\n' >"$work/lessons/BESIDE.chp"
 
 # One failure per row: the program, its argument, the exit code and the line
 # on standard error; and in a terminal, what the screen shows before a key
-# (Enter) ends it, or "-" when the terminal is not taken at all.
+# (Enter) ends it, or "-" when the terminal is not taken at all. "/LN" is
+# the switch a lesson gives the quiz player it starts on the lesson's screen:
+# a file the lesson names is shown in the message box.
 failures=(
   "lessonplay|nosuch.CNF|1|lessonplay: nosuch.CNF: not found|-"
   "lessonplay|QUIZ.CNF|1|lessonplay: QUIZ.CNF: not a lesson configuration|-"
@@ -78,13 +80,15 @@ failures=(
   "quizplay|TUT.CNF|1|quizplay: TUT.CNF: a lesson configuration: lessonplay plays it|-"
   "quizplay|nosuch.qiz|1|quizplay: nosuch.qiz: not found|-"
   "quizplay|nosuch|1|quizplay: nosuch: not a question file (.QIZ, .TST or .MLT)|-"
+  "quizplay|nosuch.qiz /LN|1|quizplay: nosuch.qiz: not found|cannot find the file nosuch.qiz"
 )
 binary() { [[ "$1" == lessonplay ]] && echo "$lessonplay" || echo "$quizplay"; }
 
 # Headless, the options before and after the file name.
 for row in "${failures[@]}"; do
   IFS='|' read -r program file code line _ <<<"$row"
-  run "$(binary "$program")" --headless "$file" --keys "Enter Enter"
+  # shellcheck disable=SC2086 # the file and its switch
+  run "$(binary "$program")" --headless $file --keys "Enter Enter"
   expect "$code" "$line" "$program $file, headless"
 done
 run "$lessonplay" TUT.CNF --headless --keys Enter
@@ -98,7 +102,8 @@ run "$lessonplay" -h
 # alternate screen, no mouse reports).
 for row in "${failures[@]}"; do
   IFS='|' read -r program file code line shown <<<"$row"
-  startProgramLogged 80 25 "$(binary "$program")" "$file"
+  # shellcheck disable=SC2086
+  startProgramLogged 80 25 "$(binary "$program")" $file
   if [[ "$shown" == - ]]; then
     rc=$(waitForEnd)
     [[ ! -s "$work/output.log" ]] ||

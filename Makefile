@@ -1,11 +1,13 @@
 # make demo: install what building and playing need, build, play the demo tutorial.
 # make test: install what the tests need too, build with warnings as errors,
 #            run every test (also under the sanitizers).
-# make install PREFIX=...: build and install; make package: the Debian package.
+# make install PREFIX=...: build and install.
+# make package: the Debian package, from what building and packaging need
+#               (no tests are built, as for make demo).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Warnings are errors and the tests are built for the project's own work;
-# make demo builds neither, so a user's newer compiler or a missing test
+# make demo and make package build neither, so a user's newer compiler or a missing test
 # package does not stop it.
 WERROR ?= ON
 TESTS ?= ON
@@ -29,6 +31,9 @@ build: deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+package: WERROR = OFF
+package: TESTS = OFF
+package: DEPS_FLAGS = --package
 package: build
 	cd $(BUILD) && cpack -G DEB
 

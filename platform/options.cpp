@@ -38,6 +38,7 @@ struct OptionInfo {
   OptionId id;
   std::string_view valueName;  // empty for a flag
   std::string_view meaning;
+  std::optional<Player> only{};  // the one player that takes it; both when empty
 };
 
 constexpr OptionInfo kOptions[] = {
@@ -67,9 +68,10 @@ constexpr OptionInfo kOptions[] = {
     {"--no-programs", OptionId::NoPrograms, "",
      "lesson commands that would run a program or command line run nothing"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
-     "descramble chapters with these offsets (0-255) instead of finding them"},
+     "descramble chapters with these offsets (0-255) instead of finding them", Player::Lessonplay},
     {"--start", OptionId::Start, "CHAPTER[:PAGE]",
-     "lessonplay starts at that chapter (and page) instead of the first one"},
+     "start at that chapter (and page) instead of the configuration's first one",
+     Player::Lessonplay},
     {"--help", OptionId::Help, "", "show this help and exit"},
     {"--version", OptionId::Version, "", "show the version and exit"},
 };
@@ -173,7 +175,15 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
   return "";
 }
 
+bool takes(const OptionInfo& info, Player player) {
+  return !info.only || *info.only == player;
+}
+
 }  // namespace
+
+std::string_view playerName(Player player) {
+  return player == Player::Lessonplay ? "lessonplay" : "quizplay";
+}
 
 std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view text) {
   const auto number = [](std::string_view digits) -> std::optional<uint8_t> {
@@ -194,7 +204,7 @@ std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view
   return std::make_pair(*odd, *even);
 }
 
-OptionsResult parseOptions(std::span<const std::string> args) {
+OptionsResult parseOptions(std::span<const std::string> args, Player player) {
   OptionsResult result;
   PlatformOptions& o = result.options;
   size_t i = 0;
@@ -222,6 +232,11 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     const OptionInfo* info = findOption(name);
     if (info == nullptr) {
       result.error = "unknown option " + std::string(name) + " (see --help)";
+      return result;
+    }
+    if (!takes(*info, player)) {
+      result.error = "option " + std::string(name) + " is " + std::string(playerName(*info->only)) +
+                     "'s, not " + std::string(playerName(player)) + "'s (see --help)";
       return result;
     }
     std::string value;
@@ -256,13 +271,14 @@ OptionsResult parseOptions(std::span<const std::string> args) {
   return result;
 }
 
-std::string optionsHelp(std::string_view program, std::string_view programArgs) {
-  std::string text = "Usage: " + std::string(program) + " [OPTIONS] [--] " +
+std::string optionsHelp(Player player, std::string_view programArgs) {
+  std::string text = "Usage: " + std::string(playerName(player)) + " [OPTIONS] [--] " +
                      std::string(programArgs) +
                      "\n\nOptions may stand anywhere before \"--\".\n\nOptions:\n";
   constexpr size_t kColumn = 26;
   constexpr size_t kWidth = 79;
   for (const OptionInfo& info : kOptions) {
+    if (!takes(info, player)) continue;
     std::string left = "  " + std::string(info.name);
     if (info.id == OptionId::Help) left = "  -h, --help";
     if (!info.valueName.empty()) left += " " + std::string(info.valueName);

@@ -223,12 +223,20 @@ TEST(LessonCheck, TheCommandLineSaysWhetherAnythingWasFound) {
   EXPECT_EQ(run(dir.path()), 1);  // the folder's one configuration
   EXPECT_EQ(dir.read("out.txt"),
             "INTRO.chp:1: unknown command \"#9\": the player ignores this line\n"
-            "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\"\n");
+            "INTRO.chp:2: unknown code \"~Q\": the player shows \"Q\"\n"
+            "2 problems\n");
   EXPECT_EQ(run(dir.path("TUT.CNF") + " --quiet"), 1);
   EXPECT_EQ(dir.read("out.txt"), "2 problems\n");
+  dir.write("INTRO.chp", "~Q\r\n");
+  EXPECT_EQ(run(dir.path("TUT.CNF")), 1);
+  EXPECT_EQ(dir.read("out.txt"),
+            "INTRO.chp:1: unknown code \"~Q\": the player shows \"Q\"\n1 problem\n");
+  // A clean lesson: nothing, quiet or not, as linters do.
   dir.write("INTRO.chp", "Fine.\r\n");
-  EXPECT_EQ(run(dir.path("TUT.CNF")), 0);
-  EXPECT_EQ(dir.read("out.txt"), "");
+  for (const char* quiet : {"", " --quiet"}) {
+    EXPECT_EQ(run(dir.path("TUT.CNF") + quiet), 0) << quiet;
+    EXPECT_EQ(dir.read("out.txt"), "") << quiet;
+  }
   EXPECT_EQ(run(dir.path("NONE.CNF")), 1);
 }
 

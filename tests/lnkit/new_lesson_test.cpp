@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,30 @@ TEST(NewLesson, ChecksCleanAndPlaysThroughItsMenu) {
   EXPECT_TRUE(shows(r.snapshots[2], "Text inside a box drawn by \"#BN\","));
   EXPECT_TRUE(shows(r.snapshots[3], "Leave the lesson")) << "back in the menu";
   EXPECT_TRUE(shows(r.snapshots[4], "Thank you, Ann."));
+}
+
+// The command lnkit new prints plays the lesson from the folder it was
+// typed in, a folder name with a blank and a quote in it too.
+TEST(NewLesson, ThePrintedCommandPlaysTheLessonFromWhereItWasTyped) {
+  test::TempDir out;
+  const std::string cd = "cd '" + out.path() + "' && ";
+  const std::string folder = "my lesson's";
+  ASSERT_EQ(std::system((cd + LP_LNKIT_BIN + " new \"" + folder + "\" >printed.txt").c_str()), 0);
+  const std::string printed = out.read("printed.txt");
+  const std::string intro = "A new lesson in " + folder + ". To play it from here:\n  ";
+  ASSERT_TRUE(printed.starts_with(intro) && printed.ends_with("\n")) << printed;
+  const std::string command = printed.substr(intro.size(), printed.size() - intro.size() - 1);
+  EXPECT_EQ(command, "cd 'my lesson'\\''s' && lessonplay LESSON.CNF");
+  // Typed in that folder, with lessonplay on the PATH and a headless run's options after it.
+  const std::string players = std::filesystem::path(LP_LESSONPLAY_BIN).parent_path().string();
+  const std::string run = cd + "PATH='" + players + "':\"$PATH\" && " + command +
+                          " --keys snap --dump '" + out.path("dump.txt") + "' 2>errors.txt";
+  const int status = std::system(run.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3) << out.read("errors.txt");  // the script's end
+  const std::vector<test::Snapshot> shots = test::parseSnapshots(out.read("dump.txt"));
+  ASSERT_FALSE(shots.empty()) << out.read("errors.txt");
+  EXPECT_TRUE(shows(shots[0], "This lesson was made by lnkit new"));
 }
 
 TEST(NewLesson, ALineAddedToTheDumpedHelpFileIsShown) {

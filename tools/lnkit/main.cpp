@@ -147,19 +147,37 @@ int check(const Args& a) {
   std::error_code ec;
   if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
   const auto problems = lp::checkLesson(a[0]);
-  if (quiet) {
-    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
-  } else {
+  // As linters do: nothing at all for a clean lesson; the count after the
+  // problems, or the count alone when quiet.
+  if (!quiet) {
     for (const auto& problem : problems) std::cout << lp::problemText(problem) << "\n";
+  }
+  if (!problems.empty()) {
+    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
   }
   const int written = finishOutput();
   return problems.empty() ? written : 1;
 }
 
+// WORD as the shell reads it back: as it is when nothing in it is special,
+// else in single quotes; never taken for an option.
+std::string shellWord(std::string word) {
+  if (word.starts_with('-')) word = "./" + word;
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./+-:@%,=") == std::string::npos;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 int newLesson(const Args& a) {
   std::string error;
   if (!lp::writeNewLesson(a[0], error)) return fail(error);
-  std::cout << "A new lesson in " << a[0] << ": lessonplay " << a[0] << "/LESSON.CNF plays it.\n";
+  // The chapters are looked up in the current folder: the command goes there first.
+  std::cout << "A new lesson in " << a[0] << ". To play it from here:\n  cd " << shellWord(a[0])
+            << " && lessonplay LESSON.CNF\n";
   return finishOutput();
 }
 
@@ -234,9 +252,9 @@ constexpr KitCommand kCommands[] = {
      "jump, marker or \"#QM\" answer without its label, a file, screen or\n"
      "hypertext page that does not exist, a tune or voice recording (of a chapter\n"
      "or a help page) that is not there, a damaged file, text that runs past\n"
-     "column 80, a line longer than the player reads. Nothing is played. Exit\n"
-     "code 1 when there is any problem, 0 otherwise; --quiet prints only their\n"
-     "count.\n",
+     "column 80, a line longer than the player reads, and then their count.\n"
+     "Nothing is played. A lesson without problems prints nothing. Exit code 1\n"
+     "when there is any problem, 0 otherwise; --quiet prints only the count.\n",
      1, 2, check},
     {"new", "DIR", "start a new lesson in the folder DIR",
      "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"

@@ -82,7 +82,8 @@ std::optional<NotesFile> placedNotesFile(Platform& p, const std::string& name, b
     if (file.kept != file.lesson) file.keptName = placeName(file.kept);
   }
   const PlacedKind kind = placedKind(file.kept);
-  if (kind == PlacedKind::MissingFolder || (kind == PlacedKind::Missing && !canCreateAt(file.kept))) {
+  if (kind == PlacedKind::MissingFolder ||
+      (kind == PlacedKind::Missing && !canCreateAt(file.kept))) {
     refuseName(p, name);
     return std::nullopt;
   }
@@ -168,7 +169,8 @@ void appendLine(EngineContext& ctx) {
   if (line.find(',') == std::string::npos) return;
   const std::string name = takeField(line);
   if (name.empty()) return;
-  if (const std::optional<NotesFile> file = notesFile(ctx.p, name, true)) appendLines(*file, {line});
+  if (const std::optional<NotesFile> file = notesFile(ctx.p, name, true))
+    appendLines(*file, {line});
 }
 
 // Edits the line at (col, row) until a key that ends the entry: Enter, Esc, F10.
@@ -228,8 +230,7 @@ void typeLines(EngineContext& ctx) {
   if (!plainNumber(countField)) return;
   const int count = std::clamp(std::stoi(countField), 1, kMaxEntryLines);
   const std::string name = rest;
-  const std::optional<NotesFile> file =
-      name.empty() ? std::nullopt : notesFile(ctx.p, name, true);
+  const std::optional<NotesFile> file = name.empty() ? std::nullopt : notesFile(ctx.p, name, true);
 
   const int col = entryColumn(s);
   int top = s.cursorRow;

@@ -81,8 +81,8 @@ int openForWriting(const fs::path& path, int flags, int& dosError) {
 }
 
 int openForWritingAt(int dirFd, const char* name, int flags, int& dosError) {
-  const int fd = ::openat(dirFd, name,
-                          O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | flags, 0666);
+  const int fd =
+      ::openat(dirFd, name, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | flags, 0666);
   if (fd < 0) {
     dosError = openError(errno);
     return -1;

@@ -42,12 +42,6 @@ std::optional<std::filesystem::path> resolveExisting(const DosFiles& files,
 // last part as written.
 std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view dosName);
 
-// The name stays inside the lesson's drives: the current directory (which
-// every drive not given with --drive stands for) and the directories given
-// with --drive. A name reaching above them ("..\\..\\X") or into the host's
-// own folders ("\\tmp\\X"), directly or through a link, does not.
-bool isInsideDrives(const DosFiles& files, std::string_view dosName);
-
 // A directory search that admits every attribute finds the name.
 bool dosFileExists(const DosFiles& files, std::string_view dosName);
 // The name resolves to an existing directory.
@@ -75,6 +69,9 @@ struct FileBytes {
 // A file larger than kLargestLessonFileBytes ends the program: the message
 // names the file, and the error screen shows error 8 (not enough memory).
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
+// The same for the descriptor FD just opened for reading (-1: the open failed,
+// errno tells why), which it closes; DOSNAME names the file in messages.
+FileBytes readOpenedFile(int fd, std::string_view dosName);
 // The stamp of an existing regular file, or nothing.
 std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName);
 
@@ -93,6 +90,10 @@ int appendToFile(const DosFiles& files, std::string_view dosName, std::span<cons
 // The name is an existing regular file (no directory, device or pipe).
 bool isRegularFile(const DosFiles& files, std::string_view dosName);
 bool createEmptyFile(const DosFiles& files, std::string_view dosName);
+// A new file could be made under the name: nothing is there yet (not even a
+// link), the folder it would go in is there and may be written, and the
+// name is one the host takes. Only looks; nothing is made.
+bool canCreateFile(const DosFiles& files, std::string_view dosName);
 bool removeFile(const DosFiles& files, std::string_view dosName);
 
 struct DirEntry {

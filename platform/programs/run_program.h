@@ -25,6 +25,10 @@ struct ProgramRuns {
   std::optional<std::string> swapFile;
   // --no-programs: the command lines of lessons are refused, not run.
   bool refuseCommandLines = false;
+  // Headless: a child reads an empty standard input and writes to standard
+  // error, so that nothing of it mixes into the caller's input or output (a
+  // dump or a trace sent to standard output, a test's own protocol).
+  bool childStreamsApart = false;
 };
 
 struct ChildResult {

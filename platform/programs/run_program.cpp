@@ -120,10 +120,10 @@ ChildResult spawnAndWait(const std::vector<std::string>& argv, bool streamsApart
 }
 
 ChildResult runHandedOver(Platform& p, const std::vector<std::string>& argv,
-                          std::string_view traceText) {
+                          std::string_view traceText, bool streamsApart) {
   p.trace.line("run " + std::string(traceText));
   p.frontEnd.suspendForChild();
-  const ChildResult result = spawnAndWait(argv, p.programs.childStreamsApart);
+  const ChildResult result = spawnAndWait(argv, streamsApart);
   p.frontEnd.resumeAfterChild();
   return result;
 }
@@ -136,12 +136,18 @@ bool isExecutableFile(const fs::path& path) {
 }  // namespace
 
 ChildResult runShellCommandLine(Platform& p, std::string_view commandLine) {
-  return runHandedOver(p, {"/bin/sh", "-c", cp437ToUtf8(commandLine)}, commandLine);
+  return runHandedOver(p, {"/bin/sh", "-c", cp437ToUtf8(commandLine)}, commandLine,
+                       p.programs.childStreamsApart);
 }
 
 ChildResult runProgramWithArgs(Platform& p, const std::vector<std::string>& argv,
                                std::string_view traceText) {
-  return runHandedOver(p, argv, traceText);
+  return runHandedOver(p, argv, traceText, p.programs.childStreamsApart);
+}
+
+ChildResult runCompanionPlayer(Platform& p, const std::vector<std::string>& argv,
+                               std::string_view traceText) {
+  return runHandedOver(p, argv, traceText, false);
 }
 
 std::string currentDirectory() {

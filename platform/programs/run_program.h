@@ -44,6 +44,11 @@ ChildResult runShellCommandLine(Platform& p, std::string_view commandLine);
 // they are, no shell between; TRACETEXT is what the trace line shows.
 ChildResult runProgramWithArgs(Platform& p, const std::vector<std::string>& argv,
                                std::string_view traceText);
+// The same for a companion player: it keeps this program's standard streams
+// even headless, since the options it is given keep it off them, and its
+// trace goes on where this program's goes (standard output included).
+ChildResult runCompanionPlayer(Platform& p, const std::vector<std::string>& argv,
+                               std::string_view traceText);
 
 // The current directory as a host path; empty when it cannot be read.
 std::string currentDirectory();

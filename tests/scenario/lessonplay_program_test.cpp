@@ -171,5 +171,22 @@ TEST(LessonplayProgram, HeadlessAProgramReadsNothingAndWritesToStandardError) {
   EXPECT_EQ(shots[0].text(1, 1, 5), "After");
 }
 
+// A quiz player started by the lesson is no outside program: its trace goes
+// on in the lesson player's, standard output too.
+TEST(LessonplayProgram, HeadlessQuizplayTracesWhereTheLessonPlayerDoes) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#Uquizplay,demo.qiz\n#D0");
+  lesson.dir.write("demo.qiz", "");
+  const std::string command = "cd '" + lesson.dir.path() + "' && '" + LP_LESSONPLAY_BIN +
+                              "' --keys '' --trace /dev/stdout TUT.CNF >out.txt 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  const std::vector<std::string> expected = {"run quizplay demo.qiz", "error 100", "end-of-input",
+                                             "exit 3", "end-of-input", "exit 3"};
+  EXPECT_EQ(linesOfFile(lesson.dir.path("out.txt")), expected);
+}
+
 }  // namespace
 }  // namespace lp::test

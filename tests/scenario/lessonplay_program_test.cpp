@@ -183,8 +183,8 @@ TEST(LessonplayProgram, HeadlessQuizplayTracesWhereTheLessonPlayerDoes) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
-  const std::vector<std::string> expected = {"run quizplay demo.qiz", "error 100", "end-of-input",
-                                             "exit 3", "end-of-input", "exit 3"};
+  const std::vector<std::string> expected = {
+      "run quizplay demo.qiz", "error 100", "end-of-input", "exit 3", "end-of-input", "exit 3"};
   EXPECT_EQ(linesOfFile(lesson.dir.path("out.txt")), expected);
 }
 

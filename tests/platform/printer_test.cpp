@@ -2,8 +2,10 @@
 // and ended with everything the command started when it does not end in time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/printer/printer.h"
@@ -21,6 +23,15 @@ bool alive(const std::string& pid) {
   if (pid.empty() || !std::getline(stat, line)) return false;
   const size_t close = line.rfind(") ");
   return close != std::string::npos && line.compare(close + 2, 1, "Z") != 0;
+}
+
+// A process killed a moment ago may still be on its way out: it is given
+// up to three seconds.
+bool ends(const std::string& pid) {
+  for (int tries = 0; tries < 300 && alive(pid); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return !alive(pid);
 }
 
 struct PrinterRig {
@@ -72,8 +83,8 @@ TEST(PrintJob, ACommandThatDoesNotEndInTimeIsEndedWithItsGroup) {
   const std::string job = rig.pid("job.pid");
   const std::string sleeper = rig.pid("sleep.pid");
   ASSERT_FALSE(job.empty() || sleeper.empty()) << "the command had not started in time";
-  EXPECT_FALSE(alive(job));
-  EXPECT_FALSE(alive(sleeper));
+  EXPECT_TRUE(ends(job));
+  EXPECT_TRUE(ends(sleeper));
   EXPECT_FALSE(printerReady(rig.p));
   EXPECT_EQ(rig.dir.read("trace.txt"), "");
 }

@@ -236,6 +236,10 @@ bool dosFileExists(const DosFiles& files, std::string_view dosName) {
 
 namespace {
 
+void noticeSlowAccess(const DosFiles& files) {
+  if (files.beforeSlowAccess) files.beforeSlowAccess();
+}
+
 FileStamp stampOf(const struct stat& info) {
   return FileStamp{static_cast<uint64_t>(info.st_size),
                    static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
@@ -257,6 +261,7 @@ bool dosIsDirectory(const DosFiles& files, std::string_view dosName) {
 }
 
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
+  noticeSlowAccess(files);
   const std::optional<fs::path> path = resolveExisting(files, dosName);
   if (!path) {
     FileBytes result;
@@ -304,6 +309,7 @@ FileBytes readOpenedFile(int fd, std::string_view dosName) {
 
 int writeWholeFile(const DosFiles& files, std::string_view dosName,
                    std::span<const uint8_t> bytes) {
+  noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
@@ -312,6 +318,7 @@ int writeWholeFile(const DosFiles& files, std::string_view dosName,
 
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
                           std::span<const uint8_t> bytes) {
+  noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path target = resolveForCreate(files, dosName);
   if (isDirectory(target)) return kAccessDenied;
@@ -319,6 +326,7 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
 }
 
 int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes) {
+  noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
@@ -381,6 +389,7 @@ bool matchesDosMask(std::string_view name, std::string_view mask) {
 }
 
 std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask) {
+  noticeSlowAccess(files);
   std::vector<DirEntry> entries;
   const DosNameParts split = splitDosName(dosMask);
   std::string mask = split.name + split.ext;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -21,6 +22,10 @@ struct DosFiles {
   // Where the players keep their own files for a lesson whose folder cannot
   // be written ($XDG_STATE_HOME/lessonplay); empty: nowhere else.
   std::filesystem::path stateFolder;
+  // Called before a file's contents are read or written and before a folder
+  // is listed, any of which may keep the program waiting (a slow or a network
+  // drive): the platform shows the screen there. Empty: nothing.
+  std::function<void()> beforeSlowAccess;
 };
 
 // The user's state folder for the players: $XDG_STATE_HOME/lessonplay, or

@@ -38,6 +38,7 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
   session->platform = std::make_unique<Platform>(*session->frontEnd, session->trace);
   for (const auto& [letter, dir] : o.drives) session->platform->files.drives[letter] = dir;
   session->platform->programs.refuseCommandLines = o.noPrograms;
+  session->platform->programs.childStreamsApart = o.headless;
   session->platform->files.stateFolder = defaultStateFolder();
   session->platform->printer = printerFor(o.printerFile, o.headless);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/scenario.h"
+#include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
 
@@ -178,6 +179,49 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
     const auto expected =
         c.expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.expected};
     EXPECT_EQ(problemsOf(dir), expected) << c.chapter;
+  }
+}
+
+// A scrambled chapter that our own pair does not read as chapter text is
+// reported where ours fails: with the pair the player finds instead, or as
+// text no pair reads. A chapter of ours, divider lines and all, is not.
+TEST(LessonCheck, AChapterOurPairDoesNotReadIsReported) {
+  const std::string script = "#TParts\r\nThe processor runs the program.\r\n#D0\r\n";
+  const std::string rule = std::string(78, '=') + "\r\n";
+  std::string error;
+  const auto other = scrambleChapter(script, ScrambleForm::Newer, error, 1, {140, 60});
+  const auto ours = scrambleChapter(rule + rule + rule + script, ScrambleForm::Newer, error);
+  ASSERT_TRUE(other && ours) << error;
+  std::string noise = "\x03\x43\x9c\x50\r\n";
+  uint32_t x = 3;
+  for (int i = 0; i < 2000; ++i) {
+    x = x * 1103515245u + 12345u;
+    const auto byte = static_cast<char>(x >> 16);
+    if (byte != '\r' && byte != '\n') noise += byte;
+  }
+  struct Case {
+    std::string chapter;
+    std::string expected;  // the first problem
+  };
+  const Case cases[] = {
+      {{other->begin(), other->end()},
+       "INTRO.chp:1: character 26 in column 2 is no chapter text with the offsets 1,2, so the "
+       "player descrambles the chapter with 140,60, found from its bytes"},
+      {{ours->begin(), ours->end()}, ""},
+      {noise,
+       "INTRO.chp:1: character 27 in column 14 is no chapter text with any offsets; the "
+       "player descrambles the chapter with its own 1,2"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    writeLesson(dir, c.chapter);
+    const auto problems = problemsOf(dir);
+    if (c.expected.empty()) {
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+      ASSERT_FALSE(problems.empty());
+      EXPECT_EQ(problems.front(), c.expected);
+    }
   }
 }
 

@@ -37,6 +37,7 @@
 #include "platform/trace.h"
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/kit_files.h"
+#include "tools/lnkit/text_form.h"
 
 namespace lp {
 
@@ -168,6 +169,8 @@ class LessonChecker {
   void checkPageFile(std::string_view name, PageFileKind kind);
   void checkScreenFile(std::string_view name);
   void checkChapter(const ChapterToCheck& chapter);
+  void reportScrambleOffsets(const std::string& file, std::span<const uint8_t> bytes,
+                             const RecoveredOffsets& found);
   void checkPageMedia(const std::string& file, const std::vector<uint8_t>& bytes,
                       const PageFile& pages);
   void checkCommand(ChapterScan& scan, size_t n, std::string_view line, const EngineState& sets);
@@ -271,6 +274,28 @@ void LessonChecker::checkScreenFile(std::string_view name) {
   screens_ = entries;
 }
 
+// A scrambled chapter that our own offsets do not read as chapter text: the
+// player then plays it with offsets it found, or with ours on text no
+// chapter holds. Either is worth the author's look; the kit never writes one.
+void LessonChecker::reportScrambleOffsets(const std::string& file, std::span<const uint8_t> bytes,
+                                          const RecoveredOffsets& found) {
+  const ScrambleOffsets ours = kDefaultScrambleOffsets;
+  const auto stray = firstStrayByte(bytes, ours);
+  if (!stray) return;
+  const std::string where = "character " + std::to_string(stray->byte) + " in column " +
+                            std::to_string(stray->column) + " is no chapter text with ";
+  if (found.recovered) {
+    report(file, stray->line,
+           where + "the offsets " + offsetsText(ours) +
+               ", so the player descrambles the chapter with " + offsetsText(found.offsets) +
+               ", found from its bytes");
+  } else {
+    report(file, stray->line,
+           where + "any offsets; the player descrambles the chapter with its own " +
+               offsetsText(ours));
+  }
+}
+
 void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
   std::optional<std::filesystem::path> path;
   std::string file;
@@ -303,8 +328,10 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
       sets.advancedCommands = true;
       [[fallthrough]];
     case ChapterSignature::OlderScrambled: {
+      const RecoveredOffsets found = recoverScrambleOffsets(*bytes);
+      reportScrambleOffsets(file, *bytes, found);
       std::string error;
-      const auto plain = descrambleChapter(*bytes, error, recoverScrambleOffsets(*bytes).offsets);
+      const auto plain = descrambleChapter(*bytes, error, found.offsets);
       if (!plain) {
         report(file, 0, error);
         return;
@@ -315,7 +342,11 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
     case ChapterSignature::Plain:
       break;
   }
-  const auto lines = splitChapterLines(text);
+  // A descrambled 0x1A is a character of its line: the end-of-file byte
+  // counts in the file's own bytes alone.
+  const auto lines = classifyChapterSignature(*bytes) == ChapterSignature::Plain
+                         ? splitChapterLines(text)
+                         : splitLines(text);
   ChapterScan scan;
   scan.file = file;
   // Markers are whole lines as the player reads them: cut to its line length.

@@ -113,7 +113,7 @@ int scramble(const Args& a) {
   if (!source) return fail(error);
   if (lp::scrambledFormOf(*source)) return fail(inPath + ": is scrambled already");
   const auto form = flags->older ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer;
-  const auto bytes = lp::scrambleChapter(asText(*source), form, error, 1, flags->offsets);
+  const auto bytes = lp::scrambleChapterForPlayer(asText(*source), form, error, 1, flags->offsets);
   if (!bytes) return fail(inPath + ": " + error);
   return lp::writeKitOutput(a[1], *bytes, error) ? 0 : fail(error);
 }
@@ -131,8 +131,11 @@ int descramble(const Args& a) {
     offsets = found.offsets;
     // On standard error when the text itself goes to standard output.
     std::ostream& note = a[1] == "-" ? std::cerr : std::cout;
-    note << "offsets " << int{offsets.odd} << "," << int{offsets.even}
-         << (found.recovered ? "" : " (our own; nothing else is clearly better)") << "\n";
+    note << "offsets " << lp::offsetsText(offsets)
+         << (found.recovered     ? ""
+             : found.chapterText ? " (our own, which give chapter text)"
+                                 : " (our own; no offsets give chapter text)")
+         << "\n";
   }
   const auto text = lp::descrambleChapter(*source, error, offsets);
   if (!text) return fail(inPath + ": " + error);
@@ -237,7 +240,9 @@ constexpr KitCommand kCommands[] = {
      "scramble a plain chapter (newer form by default)",
      "IN is a plain chapter script; OUT gets it scrambled as the player reads it,\n"
      "in the newer form unless --older is given, with the offsets 1 and 2 unless\n"
-     "--scramble-offsets gives others. \"-\" stands for standard input or output.\n",
+     "--scramble-offsets gives others. \"-\" stands for standard input or output.\n"
+     "A text the player would descramble with other offsets is refused: with 1,2\n"
+     "a control byte other than the tab, or a pair that 1,2 read as chapter text.\n",
      2, 5, scramble},
     {"descramble", "IN OUT [--guess | --scramble-offsets ODD,EVEN]",
      "turn a scrambled chapter back into plain text",

@@ -49,6 +49,14 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
 // on. True when it ran and exited with 0.
 bool runWithInput(const std::vector<std::string>& argv, std::string_view input,
                   std::string* output) {
+#ifdef __EMSCRIPTEN__
+  // A web build starts no programs (nor has its C library a way to): the
+  // command never runs, and no system printer is found.
+  (void)argv;
+  (void)input;
+  (void)output;
+  return false;
+#else
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
   if (pipe2(in, O_CLOEXEC) != 0) return false;
@@ -102,6 +110,7 @@ bool runWithInput(const std::vector<std::string>& argv, std::string_view input,
     if (errno != EINTR) return false;
   }
   return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 // lp is installed and lpstat names a default destination.

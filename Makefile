@@ -6,6 +6,7 @@
 #               (no tests are built, as for make demo).
 # make web: the players built as WebAssembly with emscripten: the node players
 #           in build-web/node (the demo from the native build).
+# make web-test: that, and the test that the node players play as the native ones.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Warnings are errors and the tests are built for the project's own work;
@@ -23,7 +24,7 @@ WEB_BUILD ?= build-web
 # modules (acorn) only there.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web
+.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web web-test
 
 all: build
 
@@ -59,6 +60,9 @@ web: deps
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLP_WERROR=$(WERROR) \
 	  -DLP_DEMO_DIR=$(abspath $(BUILD))/demo >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web
+	bash tests/web/node_plays_as_native.sh $(BUILD) $(WEB_BUILD)
 
 test: deps checks unit-tests sanitize-tests fuzz-tests
 

@@ -14,11 +14,14 @@ configure_file(${LP_XXHASH_INCLUDE}/xxhash.h ${CMAKE_BINARY_DIR}/xxhash/xxhash.h
 target_include_directories(lp_platform PRIVATE ${CMAKE_BINARY_DIR}/xxhash)
 target_compile_definitions(lp_platform PRIVATE XXH_INLINE_ALL)
 
+# The page's keys become the key reader's as the terminal's typed characters do.
 file(GLOB_RECURSE browser_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/browser/*.cpp)
-add_library(lp_browser STATIC ${browser_sources})
+add_library(lp_browser STATIC ${browser_sources} terminal/terminal_mapping.cpp)
 target_link_libraries(lp_browser PUBLIC lp_platform)
 # The page's side of the browser front end: small functions the front end calls.
-set(LP_BROWSER_GLUE ${CMAKE_CURRENT_SOURCE_DIR}/browser/browser_glue.js CACHE INTERNAL "")
+set(glue ${CMAKE_CURRENT_SOURCE_DIR}/browser/browser_glue.js)
+target_link_options(lp_browser INTERFACE "SHELL:--js-library ${glue}")
+set_property(TARGET lp_browser APPEND PROPERTY INTERFACE_LINK_DEPENDS ${glue})
 
 # The --audio-out file; the sound device and the recording decoder are the
 # browser front end's (none yet: sound is silent).

@@ -3,6 +3,8 @@
 #   install-deps.sh            what building and playing need
 #   install-deps.sh --package  that, and what making the Debian package needs
 #   install-deps.sh --test     all that, and what the tests need as well
+#   install-deps.sh --web      what building and playing need, and the
+#                              WebAssembly compiler with node to run its players
 # Without root it uses sudo when it may; otherwise it stops with the exact
 # line to run.
 set -euo pipefail
@@ -31,8 +33,11 @@ case "${1:-}" in
     )
     ;;
   --package) ;;
+  --web)
+    packages+=(emscripten nodejs)
+    ;;
   *)
-    echo "usage: install-deps.sh [--package|--test]" >&2
+    echo "usage: install-deps.sh [--package|--test|--web]" >&2
     exit 2
     ;;
 esac

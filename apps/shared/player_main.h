@@ -41,4 +41,12 @@ int runPlayerMain(Player player, std::string_view programArgsHelp,
 // when it was modified or cannot be read. An empty SELFPATH skips the check.
 void warnIfProgramModified(Platform& p, std::string_view selfPath);
 
+// The running program's own file, for that check. A web build's player is
+// loaded by node or the browser from files it cannot stamp: none to check.
+#ifdef __EMSCRIPTEN__
+inline constexpr std::string_view kOwnProgramFile;
+#else
+inline constexpr std::string_view kOwnProgramFile = "/proc/self/exe";
+#endif
+
 }  // namespace lp

@@ -3,11 +3,24 @@
 #include "platform/session/session.h"
 
 #include "platform/audio/host/host_audio_output.h"
-#include "platform/devices/device_module.h"
 #include "platform/headless/headless_front_end.h"
-#include "platform/terminal/terminal_front_end.h"
+#include "platform/session/interactive_front_end.h"
 
 namespace lp {
+
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// A web build has no programs to start and no sound device of its own: its
+// lessons run as with --no-programs, and its sound is silent.
+constexpr bool kRunsPrograms = false;
+constexpr bool kHasSoundDevice = false;
+#else
+constexpr bool kRunsPrograms = true;
+constexpr bool kHasSoundDevice = true;
+#endif
+
+}  // namespace
 
 std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string& error) {
   auto session = std::make_unique<Session>();
@@ -21,30 +34,21 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
   }
   if (o.headless) {
     session->frontEnd = makeHeadlessFrontEnd(o, session->trace, error);
-  } else if (o.window) {
-    // The window's library comes with the devices module.
-    std::string why;
-    const DeviceModule* module = deviceModule(&why);
-    if (module) {
-      session->frontEnd = module->makeWindowFrontEnd(o, session->trace, error);
-    } else {
-      error = "cannot open a window: " + why;
-    }
   } else {
-    session->frontEnd = makeTerminalFrontEnd(o, session->trace, error);
+    session->frontEnd = makeInteractiveFrontEnd(o, session->trace, error);
   }
   if (!session->frontEnd) return nullptr;
 
   session->platform = std::make_unique<Platform>(*session->frontEnd, session->trace);
   for (const auto& [letter, dir] : o.drives) session->platform->files.drives[letter] = dir;
-  session->platform->programs.refuseCommandLines = o.noPrograms;
+  session->platform->programs.refuseCommandLines = o.noPrograms || !kRunsPrograms;
   session->platform->programs.childStreamsApart = o.headless;
   session->platform->files.stateFolder = defaultStateFolder();
   session->platform->printer = printerFor(o.printerFile, o.headless);
 
   // Headless runs open no device, so that they repeat exactly.
   AudioOutputSetup audio;
-  audio.openDevice = !o.headless;
+  audio.openDevice = !o.headless && kHasSoundDevice;
   audio.soundOff = o.noSound;
   audio.wavPath = o.audioOut;
   FrontEnd* frontEnd = session->frontEnd.get();

@@ -39,7 +39,6 @@ bool appendToFile(const std::string& path, std::string_view bytes) {
   return close(fd) == 0 && done == bytes.size();
 }
 
-<<<<<<< HEAD
 // A command that stops reading early must not end this program.
 class BrokenPipesIgnored {
  public:
@@ -133,22 +132,15 @@ class CommandRun {
 // LIMITMS; a command still running then is ended with everything it started.
 bool runWithInput(const std::vector<std::string>& argv, std::string_view input, std::string* output,
                   int limitMs) {
-=======
-// Runs ARGV (looked up in PATH) with INPUT on its standard input and its
-// standard error silenced; its standard output is kept in OUTPUT when given,
-// silenced otherwise, so that nothing reaches the terminal the program draws
-// on. True when it ran and exited with 0.
-bool runWithInput(const std::vector<std::string>& argv, std::string_view input,
-                  std::string* output) {
 #ifdef __EMSCRIPTEN__
   // A web build starts no programs (nor has its C library a way to): the
   // command never runs, and no system printer is found.
   (void)argv;
   (void)input;
   (void)output;
+  (void)limitMs;
   return false;
 #else
->>>>>>> web
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
   if (pipe2(in, O_CLOEXEC) != 0) return false;
@@ -205,17 +197,13 @@ bool runWithInput(const std::vector<std::string>& argv, std::string_view input,
   if (wait.endingSignal != 0 || wait.timedOut) {
     endChildGroup(pid, wait.endingSignal != 0 ? wait.endingSignal : SIGTERM, held);
   }
-<<<<<<< HEAD
   // This program ends as the signal says, once the job has gone.
   if (wait.endingSignal != 0) {
     held.release();
     raise(wait.endingSignal);
   }
   return !wait.timedOut && sent && WIFEXITED(wait.status) && WEXITSTATUS(wait.status) == 0;
-=======
-  return sent && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 #endif
->>>>>>> web
 }
 
 // lp is installed and lpstat names a default destination.

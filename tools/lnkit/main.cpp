@@ -146,14 +146,14 @@ int check(const Args& a) {
   if (a.size() == 2 && !quiet) return usageError("wrong arguments for check");
   std::error_code ec;
   if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
-  const auto problems = lp::checkLesson(a[0]);
+  const auto problems = lp::checkLessonFile(a[0]);
   if (quiet) {
     std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
   } else {
     for (const auto& problem : problems) std::cout << lp::problemText(problem) << "\n";
   }
   const int written = finishOutput();
-  return problems.empty() ? written : 1;
+  return lp::errorCount(problems) == 0 ? written : 1;
 }
 
 int newLesson(const Args& a) {
@@ -226,17 +226,24 @@ constexpr KitCommand kCommands[] = {
      "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
      "gives them. \"-\" stands for standard input or output.\n",
      2, 4, descramble},
-    {"check", "TUT.CNF|FOLDER [--quiet]", "check a whole lesson without playing it",
+    {"check", "TUT.CNF|FOLDER|FILE [--quiet]", "check a lesson, or one of its files, unplayed",
      "Reads the configuration (or the one .CNF in FOLDER), every chapter it reaches\n"
      "(the first, the menu's chapters, \"#JF\" and \"@F\" follow-ons) and every file\n"
      "they name, and prints each problem as FILE:LINE: message: a command the\n"
-     "player would ignore or whose arguments it refuses, an unknown \"~\" code, a\n"
-     "jump, marker or \"#QM\" answer without its label, a file, screen or\n"
-     "hypertext page that does not exist, a tune or voice recording (of a chapter\n"
-     "or a help page) that is not there, a damaged file, text that runs past\n"
-     "column 80, a line longer than the player reads. Nothing is played. Exit\n"
-     "code 1 when there is any problem, 0 otherwise; --quiet prints only their\n"
-     "count.\n",
+     "player would ignore or whose arguments it refuses (which argument, and why),\n"
+     "an unknown \"~\" code, bar letter or effect number, a jump, marker or \"#QM\"\n"
+     "answer without its label, a \"#QQ,C\" or \"#QQ,K\" without its answer line and\n"
+     "blocks, a file, screen or hypertext page that does not exist, a tune or\n"
+     "voice recording (of a chapter or a help page) that is not there, a damaged\n"
+     "file, text that runs past column 80, a line longer than the player reads.\n"
+     "A menu entry's missing chapter is given at its line of the menu's text\n"
+     "source beside it (MENU.MNU.txt), when there is one. What is legal but likely\n"
+     "a mistake (\"#QM,L\" asking again over the answer's text) is a \"warning:\".\n"
+     "FILE, a chapter, help, hypertext, menu, quiz or test file, is checked on its\n"
+     "own; a chapter with the command set and files of the configuration beside\n"
+     "it, or the full command set without one. Nothing is played. Exit code 1\n"
+     "when there is any error (warnings do not count), 0 otherwise; --quiet\n"
+     "prints only their count.\n",
      1, 2, check},
     {"new", "DIR", "start a new lesson in the folder DIR",
      "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"

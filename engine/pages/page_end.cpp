@@ -193,9 +193,14 @@ bool runNavItem(EngineContext& ctx, const NavBar& bar, int chosen) {
 
 }  // namespace
 
+void traceWaitForPage(EngineContext& ctx) {
+  ctx.p.trace.line("page-wait " + ctx.state.chapterFileName);
+}
+
 void waitAtPageEnd(EngineContext& ctx) {
   EngineState& s = ctx.state;
   Platform& p = ctx.p;
+  traceWaitForPage(ctx);
   const BarStyle style = chooseBarStyle(s, s.currentLine);
   // The side tool bar offers what the last "#ET" drew, whatever this line says.
   if (style == BarStyle::SideToolBar) s.currentLine = s.toolBarKeys;

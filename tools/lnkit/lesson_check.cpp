@@ -211,6 +211,7 @@ class LessonChecker {
 
   std::vector<LessonProblem> run(const std::filesystem::path& cnfPath);
   std::vector<LessonProblem> runOne(const std::filesystem::path& path);
+  const std::vector<std::string>& reached() const { return reached_; }
 
  private:
   void report(std::string file, size_t line, std::string message) {
@@ -288,6 +289,7 @@ class LessonChecker {
   // False for a chapter checked without its configuration: what only the
   // configuration could tell (its hypertext and screen files) is not looked at.
   bool lessonKnown_ = true;
+  std::vector<std::string> reached_;  // the chapters read, in order
 };
 
 // The configuration's settings and the files it names; false, with the
@@ -387,6 +389,7 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
     report(file, 0, "cannot be read");
     return;
   }
+  reached_.push_back(chapter.name);
   checkChapterText(file, *bytes);
 }
 
@@ -1002,18 +1005,34 @@ size_t errorCount(const std::vector<LessonProblem>& problems) {
                                            [](const LessonProblem& p) { return !p.warning; }));
 }
 
-std::vector<LessonProblem> checkLesson(const std::filesystem::path& cnf) {
-  std::filesystem::path config = cnf;
+// The configuration CNF names, itself or the one in its folder; the problem
+// when there is none or there are several.
+std::optional<std::filesystem::path> lessonConfiguration(const std::filesystem::path& cnf,
+                                                         std::vector<LessonProblem>& problems) {
   std::error_code ec;
-  if (std::filesystem::is_directory(cnf, ec)) {
-    const std::vector<std::filesystem::path> found = lessonConfigurations(cnf);
-    if (found.size() != 1)
-      return {{cnf.string(), 0,
-               found.empty() ? "holds no configuration (.CNF)"
-                             : "holds several configurations: name the one to check"}};
-    config = found.front();
-  }
-  return LessonChecker(config.parent_path()).run(config);
+  if (!std::filesystem::is_directory(cnf, ec)) return cnf;
+  const std::vector<std::filesystem::path> found = lessonConfigurations(cnf);
+  if (found.size() == 1) return found.front();
+  problems.push_back({cnf.string(), 0,
+                      found.empty() ? "holds no configuration (.CNF)"
+                                    : "holds several configurations: name the one to check"});
+  return std::nullopt;
+}
+
+std::vector<std::string> lessonChapters(const std::filesystem::path& cnf) {
+  std::vector<LessonProblem> problems;
+  const auto config = lessonConfiguration(cnf, problems);
+  if (!config) return {};
+  LessonChecker checker(config->parent_path());
+  checker.run(*config);
+  return checker.reached();
+}
+
+std::vector<LessonProblem> checkLesson(const std::filesystem::path& cnf) {
+  std::vector<LessonProblem> problems;
+  const auto config = lessonConfiguration(cnf, problems);
+  if (!config) return problems;
+  return LessonChecker(config->parent_path()).run(*config);
 }
 
 std::vector<LessonProblem> checkLessonFile(const std::filesystem::path& file) {

@@ -34,6 +34,11 @@ std::vector<LessonProblem> checkLesson(const std::filesystem::path& cnf);
 // look at hypertext buttons or screens, which a configuration would name.
 std::vector<LessonProblem> checkLessonFile(const std::filesystem::path& file);
 
+// The chapters of the lesson whose configuration is CNF (or the one in the
+// folder CNF), as check reaches them: the first, then those of its menus and
+// follow-ons, each once, by the names the lesson gives them; only those there.
+std::vector<std::string> lessonChapters(const std::filesystem::path& cnf);
+
 // How many of PROBLEMS are errors (the exit code of lnkit check).
 size_t errorCount(const std::vector<LessonProblem>& problems);
 

@@ -18,6 +18,7 @@
 #include "tools/lnkit/language_doc.h"
 #include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
+#include "tools/lnkit/lesson_pages.h"
 #include "tools/lnkit/new_lesson.h"
 
 namespace {
@@ -191,6 +192,16 @@ int shot(const Args& a) {
   return 0;
 }
 
+int pages(const Args& a) {
+  std::error_code ec;
+  if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
+  const lp::LessonPages made = lp::pictureLessonPages(a[0], a[1]);
+  if (!made.error.empty()) return fail(made.error);
+  const size_t n = made.pictures.size();
+  std::cout << n << (n == 1 ? " page" : " pages") << " pictured in " << a[1] << " (index.html)\n";
+  return finishOutput();
+}
+
 int help(const Args& a);
 
 struct KitCommand {
@@ -257,6 +268,15 @@ constexpr KitCommand kCommands[] = {
      "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"
      "OUT-0001.png, OUT-0002.png, ...). \"-\" as SNAPSHOT.txt reads standard input.\n",
      2, 2, shot},
+    {"pages", "TUT.CNF|FOLDER OUT", "a picture of every page of a lesson, and a contact sheet",
+     "Plays every chapter the lesson reaches (as check finds them) from its start,\n"
+     "headless: Next at each page end, Enter at every other wait (the first choice\n"
+     "of a question, the first menu entry; a letter first where an answer is asked\n"
+     "for). Each page end becomes OUT/NNNN.png, 720x400, and OUT/index.html shows\n"
+     "them all with their chapter and page. A chapter's play stops at a page\n"
+     "already shown. It never waits for a person and never runs a program (as\n"
+     "lessonplay --no-programs). The closing line gives the number of pages.\n",
+     2, 2, pages},
     {"help", "[COMMAND|FORMAT]", "this text, or more about one command or text form",
      "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
      "kind of file (the kinds are listed by lnkit --help).\n",

@@ -27,6 +27,7 @@ enum class OptionId {
   PngDir,
   Window,
   NoPrograms,
+  TracePages,
   ScrambleOffsets,
   Help,
   Version,
@@ -66,6 +67,8 @@ constexpr OptionInfo kOptions[] = {
      "every snapshot of the dump is also written as DIR/NNNN.png (720x400)"},
     {"--no-programs", OptionId::NoPrograms, "",
      "lesson commands that would run a program or command line run nothing"},
+    {"--trace-pages", OptionId::TracePages, "",
+     "the trace also names each wait to go on from a page (page-wait CHAPTER)"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
      "descramble chapters with these offsets (0-255) instead of finding them"},
     {"--start", OptionId::Start, "CHAPTER[:PAGE]",
@@ -141,6 +144,9 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::NoPrograms:
       o.noPrograms = true;
+      break;
+    case OptionId::TracePages:
+      o.tracePages = true;
       break;
     case OptionId::ScrambleOffsets:
       o.scrambleOffsets = parseScrambleOffsets(value);

@@ -30,6 +30,7 @@ struct PlatformOptions {
   std::optional<std::string> pngDir;  // every snapshot also as DIR/NNNN.png
   bool window = false;                // a desktop window instead of the terminal
   bool noPrograms = false;            // lesson commands run no program or command line
+  bool tracePages = false;            // "page-wait CHAPTER" lines in the trace
   // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
   // offsets found from the file.
   std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;

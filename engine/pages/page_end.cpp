@@ -194,7 +194,7 @@ bool runNavItem(EngineContext& ctx, const NavBar& bar, int chosen) {
 }  // namespace
 
 void traceWaitForPage(EngineContext& ctx) {
-  ctx.p.trace.line("page-wait " + ctx.state.chapterFileName);
+  if (ctx.p.trace.pageWaits()) ctx.p.trace.line("page-wait " + ctx.state.chapterFileName);
 }
 
 void waitAtPageEnd(EngineContext& ctx) {

@@ -13,8 +13,9 @@ struct EngineContext;
 // buttons keep it waiting). The page's hypertext buttons are forgotten after.
 void waitAtPageEnd(EngineContext& ctx);
 
-// The trace line "page-wait CHAPTER" where the learner is asked to go on
-// from a page, at its bar or at a "#D0" key wait: what lnkit pages pictures.
+// The trace line "page-wait CHAPTER" (with --trace-pages) where the learner
+// is asked to go on from a page, at its bar or at a "#D0" key wait: what
+// lnkit pages pictures.
 void traceWaitForPage(EngineContext& ctx);
 
 // "#ET": the frame, the tool panel and the buttons for the option letters in

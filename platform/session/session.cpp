@@ -19,6 +19,7 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
     error = "cannot open the trace file " + *o.traceFile;
     return nullptr;
   }
+  session->trace.tracePageWaits(o.tracePages);
   if (o.headless) {
     session->frontEnd = makeHeadlessFrontEnd(o, session->trace, error);
   } else if (o.window) {

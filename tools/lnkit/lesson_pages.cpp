@@ -55,9 +55,9 @@ Stop play(const fs::path& cnf, const std::string& chapter, const std::string& sc
   fs::remove_all(pictures, ec);
   fs::remove(dump, ec);
   fs::remove(trace, ec);
-  std::vector<std::string> args = {"--headless", "--no-programs", "--dump",    dump.string(),
-                                   "--trace",    trace.string(),  "--png-dir", pictures.string(),
-                                   "--start",    chapter};
+  std::vector<std::string> args = {"--headless",      "--trace-pages", "--no-programs", "--dump",
+                                   dump.string(),     "--trace",       trace.string(),  "--png-dir",
+                                   pictures.string(), "--start",       chapter};
   if (!script.empty()) args.insert(args.end(), {"--keys", script});
   args.push_back(cnf.filename().string());
   Stop stop;

@@ -268,7 +268,7 @@ constexpr KitCommand kCommands[] = {
      "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"
      "OUT-0001.png, OUT-0002.png, ...). \"-\" as SNAPSHOT.txt reads standard input.\n",
      2, 2, shot},
-    {"pages", "TUT.CNF|FOLDER OUT", "a picture of every page of a lesson, and a contact sheet",
+    {"pages", "TUT.CNF|FOLDER OUT", "pictures of every page of a lesson, and an index",
      "Plays every chapter the lesson reaches (as check finds them) from its start,\n"
      "headless: Next at each page end, Enter at every other wait (the first choice\n"
      "of a question, the first menu entry; a letter first where an answer is asked\n"

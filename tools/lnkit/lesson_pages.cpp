@@ -21,10 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Waits answered in one chapter's play before it is given up: far more
-// than a chapter of page ends and questions needs, so only a chapter that
-// goes round without showing a page end again meets it.
-constexpr size_t kMaxEventsPerChapter = 400;
+// Plays of one chapter before it is given up: far more than a chapter of
+// page ends and questions needs, so only one that goes round without
+// showing a page end again meets it.
+constexpr size_t kMaxRunsPerChapter = 200;
+// What is tried at a wait, in this order: Enter (Next, the first choice, the
+// first menu entry); a letter first (a typed answer, a key); then the
+// second, third ... choice, when the ones before led round to it again.
+constexpr std::string_view kTries[] = {
+    "Enter",
+    "\"a\" Enter",
+    "Down Enter",
+    "Down Down Enter",
+    "Down Down Down Enter",
+    "Down Down Down Down Enter",
+    "Down Down Down Down Down Enter",
+};
 constexpr int kEndOfInputExit = 3;
 constexpr std::string_view kPageEnd = "page-wait ";
 
@@ -160,16 +172,35 @@ LessonPages pictureLessonPages(const fs::path& cnf, const fs::path& out) {
   const fs::path workDir = fs::absolute(work, ec);
   std::set<std::string> shown;
   for (const std::string& chapter : chapters) {
-    std::string script;
-    std::string before;  // the screen the last event left
-    size_t pageWaits = 0;
-    for (size_t events = 0; events < kMaxEventsPerChapter; ++events) {
+    // One event a wait; the screen each wait showed, and how many page waits
+    // the play had passed by then.
+    struct Step {
+      std::string screen;
+      size_t pageWaits = 0;
+      size_t tried = 0;  // which of kTries the event after it is
+    };
+    std::vector<Step> steps;
+    std::vector<std::string> events;
+    for (size_t runs = 0; runs < kMaxRunsPerChapter; ++runs) {
+      std::string script;
+      for (const std::string& event : events) script += (script.empty() ? "" : " ") + event;
       const Stop stop = play(config, chapter, script, workDir);
       if (!stop.waiting) break;
-      // The play is the last one's with one event more: a page wait more
+      // Each play is the one before with one event more: a page wait more
       // than it had is the one it stopped at.
-      const bool atPageWait = stop.pageWaits > pageWaits;
-      pageWaits = stop.pageWaits;
+      const bool atPageWait = stop.pageWaits > (steps.empty() ? 0 : steps.back().pageWaits);
+      const auto again = std::find_if(steps.begin(), steps.end(),
+                                      [&](const Step& s) { return s.screen == stop.screen; });
+      if (again != steps.end() && !atPageWait) {
+        // Round in a circle (a wrong answer asked again), or not moved at
+        // all: the wait where the circle began gets the next event to try.
+        const size_t at = static_cast<size_t>(again - steps.begin());
+        steps.resize(at + 1);
+        events.resize(at);
+        if (++steps[at].tried == std::size(kTries)) break;
+        events.emplace_back(kTries[steps[at].tried]);
+        continue;
+      }
       if (atPageWait) {
         if (!shown.insert(stop.screen).second) break;
         char name[16];
@@ -181,17 +212,8 @@ LessonPages pictureLessonPages(const fs::path& cnf, const fs::path& out) {
         }
         result.pictures.push_back({stop.pageEndOf, stop.page, name});
       }
-      // Enter goes on: Next, the first choice, the first menu entry. Where it
-      // changed nothing (an answer is asked for) a letter is typed before it.
-      constexpr std::string_view kEnter = "Enter";
-      constexpr std::string_view kLetter = "\"a\" Enter";
-      const bool stuck = !script.empty() && stop.screen == before;
-      if (stuck && script.ends_with(kLetter)) break;
-      if (stuck)
-        script = script.substr(0, script.size() - kEnter.size()) + std::string(kLetter);
-      else
-        script += (script.empty() ? "" : " ") + std::string(kEnter);
-      before = stop.screen;
+      steps.push_back({stop.screen, stop.pageWaits, 0});
+      events.emplace_back(kTries[0]);
     }
     if (!result.error.empty()) break;
   }

@@ -277,9 +277,12 @@ constexpr KitCommand kCommands[] = {
      "already shown. It never waits for a person and never runs a program (as\n"
      "lessonplay --no-programs). The closing line gives the number of pages.\n",
      2, 2, pages},
-    {"help", "[COMMAND|FORMAT]", "this text, or more about one command or text form",
+    {"help", "[COMMAND|FORMAT|TOPIC]", "this text, or more about a command, form or topic",
      "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
-     "kind of file (the kinds are listed by lnkit --help).\n",
+     "kind of file (the kinds are listed by lnkit --help); lnkit help TOPIC the part\n"
+     "of the lesson language's reference about one chapter command ('#QM', or QM),\n"
+     "the markers ('@'), the \"~\" codes ('~') or a whole lesson (lesson);\n"
+     "lnkit help topics lists them all.\n",
      0, 1, help},
 };
 
@@ -334,7 +337,31 @@ int help(const Args& a) {
     if (const auto section = lp::textFormSection(format.name)) std::cout << "\n" << *section;
     return finishOutput();
   }
-  return usageError("no command or format named \"" + a[0] + "\"");
+  if (const auto section = lp::helpSection(a[0])) {
+    std::cout << *section;
+    return finishOutput();
+  }
+  // The topics, for "topics" and after one the reference does not have.
+  std::string topics;
+  size_t column = 0;
+  std::vector<std::string> names = lp::helpTopics();
+  for (const auto& format : lp::lessonFormats()) names.emplace_back(format.name);
+  for (const std::string& name : names) {
+    if (column + name.size() + 1 > 78) {
+      topics += "\n";
+      column = 0;
+    }
+    topics += " " + name;
+    column += name.size() + 1;
+  }
+  if (a[0] == "topics") {
+    std::cout << "Topics of lnkit help TOPIC (commands, markers, codes, text forms):\n"
+              << topics << "\n";
+    return finishOutput();
+  }
+  std::cerr << "lnkit: no command, format or topic named \"" << a[0] << "\"; the topics are:\n"
+            << topics << "\n";
+  return 1;
 }
 
 int run(const Args& args) {

@@ -77,6 +77,10 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
       {"#BN,10,5,70\r\n", "INTRO.chp:1: #BN: argument 4 is missing: the player ends the chapter"},
       {"#BN,10,5,70,10,2,0,y,2,14,1\r\n",
        "INTRO.chp:1: #BN: argument 7, \"y\", is not a number: the player ends the chapter"},
+      {"#BN,10,5,70,10,2,0,1,1,14,1,20\r\nIn a box\r\n#BO,10,5,70,10,2,0,1,1,14,1,20\r\nIn a "
+       "box\r\n",
+       "INTRO.chp:1: warning: #BN: argument 11 is a time, which only \"#BO\" waits: this box does "
+       "not wait"},
       {"#QM,A,q,x\r\n",
        "INTRO.chp:1: #QM,A: the number of choices \"x\" is not a number: the player ends the "
        "chapter"},

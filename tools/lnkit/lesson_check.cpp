@@ -814,6 +814,13 @@ void LessonChecker::checkBox(ChapterScan& scan, size_t n, std::string_view arg) 
     return;
   }
   scan.textLinesToCome = number;
+  // The argument after the colours is the pop-up box's time; the other
+  // boxes read it and do not wait.
+  constexpr size_t kBoxFields = 11;  // the sub-letter, the corners, four numbers, the colours
+  if (sub != 'O' && fieldsOf(arg).size() > kBoxFields)
+    warn(scan.file, n,
+         std::string("#B") + sub + ": argument " + std::to_string(kBoxFields) +
+             " is a time, which only \"#BO\" waits: this box does not wait");
 }
 
 // "#QM": the choices follow "#QM,A", and the markers it and "#QM,L" and

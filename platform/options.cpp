@@ -28,6 +28,7 @@ enum class OptionId {
   Window,
   NoPrograms,
   TracePages,
+  Message,
   ScrambleOffsets,
   Help,
   Version,
@@ -69,6 +70,8 @@ constexpr OptionInfo kOptions[] = {
      "lesson commands that would run a program or command line run nothing"},
     {"--trace-pages", OptionId::TracePages, "",
      "the trace also names each wait to go on from a page (page-wait CHAPTER)"},
+    {"--message", OptionId::Message, "TEXT",
+     "lessonplay shows TEXT in a message box before the lesson starts"},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
      "descramble chapters with these offsets (0-255) instead of finding them"},
     {"--start", OptionId::Start, "CHAPTER[:PAGE]",
@@ -147,6 +150,9 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::TracePages:
       o.tracePages = true;
+      break;
+    case OptionId::Message:
+      o.message = value;
       break;
     case OptionId::ScrambleOffsets:
       o.scrambleOffsets = parseScrambleOffsets(value);

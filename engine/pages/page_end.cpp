@@ -194,7 +194,10 @@ bool runNavItem(EngineContext& ctx, const NavBar& bar, int chosen) {
 }  // namespace
 
 void traceWaitForPage(EngineContext& ctx) {
-  if (ctx.p.trace.pageWaits()) ctx.p.trace.line("page-wait " + ctx.state.chapterFileName);
+  // The page as "--start CHAPTER:PAGE" counts it: the "%" lines passed, and one.
+  if (ctx.p.trace.pageWaits())
+    ctx.p.trace.line("page-wait " + ctx.state.chapterFileName + " " +
+                     std::to_string(ctx.state.pageCount + 1));
 }
 
 void waitAtPageEnd(EngineContext& ctx) {

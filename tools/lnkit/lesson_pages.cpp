@@ -94,7 +94,8 @@ Stop play(const fs::path& cnf, const std::string& chapter, const std::string& sc
   while (std::getline(lines, line)) {
     if (!line.starts_with(kPageEnd)) continue;
     ++stop.pageWaits;
-    stop.pageEndOf = fs::path(line.substr(kPageEnd.size())).filename().string();
+    const std::string file = line.substr(kPageEnd.size(), line.rfind(' ') - kPageEnd.size());
+    stop.pageEndOf = fs::path(file).filename().string();
     stop.page = ++pageEnds[stop.pageEndOf];
   }
   return stop;

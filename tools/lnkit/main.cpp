@@ -19,6 +19,7 @@
 #include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
 #include "tools/lnkit/lesson_pages.h"
+#include "tools/lnkit/lesson_play.h"
 #include "tools/lnkit/new_lesson.h"
 
 namespace {
@@ -202,6 +203,33 @@ int pages(const Args& a) {
   return finishOutput();
 }
 
+int play(const Args& a) {
+  lp::PlayRequest request;
+  request.cnf = a[0];
+  size_t i = 1;
+  if (i < a.size() && !a[i].starts_with("-")) request.start = a[i++];
+  for (; i < a.size(); ++i) {
+    if (a[i] == "--watch") {
+      request.watch = true;
+    } else if (a[i] == "--window") {
+      request.playerOptions.push_back(a[i]);
+    } else if (a[i] == "--") {
+      request.playerOptions.insert(request.playerOptions.end(),
+                                   a.begin() + static_cast<long>(i) + 1, a.end());
+      break;
+    } else {
+      return usageError("wrong arguments for play: \"" + a[i] + "\"");
+    }
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(request.cnf, ec))
+    return fail("cannot read " + a[0] + ": no such file");
+  std::string error;
+  const int exitCode = lp::playLesson(request, error);
+  if (!error.empty()) return fail(error);
+  return exitCode;
+}
+
 int help(const Args& a);
 
 struct KitCommand {
@@ -277,6 +305,18 @@ constexpr KitCommand kCommands[] = {
      "already shown. It never waits for a person and never runs a program (as\n"
      "lessonplay --no-programs). The closing line gives the number of pages.\n",
      2, 2, pages},
+    {"play", "DIR|TUT.CNF [CHAPTER[:PAGE]] [--window] [--watch] [-- OPTIONS]",
+     "build what is stale and play; --watch: replay",
+     "Builds every text source NAME.txt in the lesson's folder that is newer than\n"
+     "NAME (or whose NAME is missing), then plays the lesson with lessonplay, in\n"
+     "the terminal or with --window in a window, from CHAPTER (and PAGE) when given.\n"
+     "A source that does not build is named and nothing is played. With --watch it\n"
+     "waits for the kernel to report a source written (a text source, a chapter,\n"
+     "a tune, a picture), builds again and reopens the lesson at the chapter and\n"
+     "page it was at; a source that does not build is named in the terminal and in\n"
+     "a message on the player's screen, and the old build plays on. It ends when\n"
+     "the player does. OPTIONS after \"--\" go to lessonplay as they are.\n",
+     1, 64, play},
     {"help", "[COMMAND|FORMAT|TOPIC]", "this text, or more about a command, form or topic",
      "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
      "kind of file (the kinds are listed by lnkit --help); lnkit help TOPIC the part\n"

@@ -107,6 +107,16 @@ TEST(LessonCheck, EachFaultIsReportedWithItsFileAndLine) {
       {"#SK,P,M,1,9,1,1,80,25\r\n",
        "INTRO.chp:1: #SK,P,M: effect 9 is none of the effects 0 to 8: the player shows nothing"},
       {"#SK,M,1,14\r\n#SK,M,1\r\n#SK,P,M,1,0,1,1,80,25\r\n#SK,P,M,1,8,1,1,80,25\r\n", ""},
+      // The numbers of the scrolls, copies and slot shows, as the player takes them.
+      {"#SS,U,1,x,80,24,5\r\n",
+       "INTRO.chp:1: #SS,U: argument 2, \"x\", is not a number: the player ends the chapter"},
+      {"#SK,R,N,one\r\n",
+       "INTRO.chp:1: #SK,R,N: argument 1, \"one\", is not a number: the player ends the chapter"},
+      {"#SP,C,1,1,10\r\n",
+       "INTRO.chp:1: #SP,C: argument 4 is missing: the player ends the chapter"},
+      {"#SK,P,M,1,2,1,1,80\r\n",
+       "INTRO.chp:1: #SK,P,M: argument 6 is missing: the player ends the chapter"},
+      {"#SS,L,1,1,80,25,3,0\r\n#SP,M,1,1,10,10,20,5\r\n#SK,S,1\r\n#SK,R,U,1\r\n#SK,D,1\r\n", ""},
       // Bar letters.
       {"#WZ\r\n",
        "INTRO.chp:1: \"#W\" has no bar letter \"Z\" (the bar knows NQHPDUT): the player ignores "

@@ -37,6 +37,7 @@
 #include "platform/files/dos_files.h"
 #include "platform/front_end.h"
 #include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 #include "platform/trace.h"
 #include "tools/lnkit/chapter_text.h"
 #include "tools/lnkit/chapter_writer.h"
@@ -729,6 +730,31 @@ void LessonChecker::checkBarLetters(ChapterScan& scan, size_t n, std::string_vie
 void LessonChecker::checkSlotCommand(ChapterScan& scan, size_t n, std::string_view arg,
                                      const EngineState& sets) {
   const auto fields = fieldsOf(arg);
+  // The scrolls, copies and slot shows only take numbers and draw: run as
+  // the player runs them, they tell whether it takes their numbers. Virtual
+  // Mode, which loads files and turns output away, is left out.
+  const bool virtualMode =
+      fields.size() >= 2 && fields[0] == "K" && (fields[1] == "V" || fields[1] == "N");
+  if (!virtualMode) {
+    EngineState& s = dry_.state;
+    s.reducedCommands = sets.reducedCommands;
+    s.extendedCommands = sets.extendedCommands;
+    s.advancedCommands = sets.advancedCommands;
+    const bool refused = !dryRun(arg, *findCommand(table_, 'S'));
+    setActiveScreen(dry_.p.display, 0);
+    s.virtualMode = false;
+    if (refused) {
+      size_t letters = 0;
+      std::string name = "#S";
+      while (letters < fields.size() && fields[letters].size() == 1 &&
+             !isNumberText(fields[letters])) {
+        name += (letters == 0 ? "" : ",") + std::string(fields[letters]);
+        ++letters;
+      }
+      report(scan.file, n, refusedArgument(name, arg, s.currentLine, letters));
+      return;
+    }
+  }
   const auto effectProblem = [&](const std::string& command, std::string_view number,
                                  std::pair<int, int> range) {
     if (!isNumberText(number)) return;

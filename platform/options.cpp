@@ -27,6 +27,8 @@ enum class OptionId {
   PngDir,
   Window,
   NoPrograms,
+  TracePages,
+  Message,
   ScrambleOffsets,
   Help,
   Version,
@@ -67,6 +69,11 @@ constexpr OptionInfo kOptions[] = {
      "every snapshot of the dump is also written as DIR/NNNN.png (720x400)"},
     {"--no-programs", OptionId::NoPrograms, "",
      "lesson commands that would run a program or command line run nothing"},
+    {"--trace-pages", OptionId::TracePages, "",
+     "the trace also names each wait to go on from a page (page-wait CHAPTER)",
+     Player::Lessonplay},
+    {"--message", OptionId::Message, "TEXT",
+     "show TEXT in a message box before the lesson starts", Player::Lessonplay},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
      "descramble chapters with these offsets (0-255) instead of finding them", Player::Lessonplay},
     {"--start", OptionId::Start, "CHAPTER[:PAGE]",
@@ -143,6 +150,12 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
       break;
     case OptionId::NoPrograms:
       o.noPrograms = true;
+      break;
+    case OptionId::TracePages:
+      o.tracePages = true;
+      break;
+    case OptionId::Message:
+      o.message = value;
       break;
     case OptionId::ScrambleOffsets:
       o.scrambleOffsets = parseScrambleOffsets(value);

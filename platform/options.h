@@ -33,9 +33,11 @@ struct PlatformOptions {
   bool noSound = false;
   std::optional<std::string> audioOut;
   std::optional<std::string> voiceDriver;
-  std::optional<std::string> pngDir;  // every snapshot also as DIR/NNNN.png
-  bool window = false;                // a desktop window instead of the terminal
-  bool noPrograms = false;            // lesson commands run no program or command line
+  std::optional<std::string> pngDir;   // every snapshot also as DIR/NNNN.png
+  bool window = false;                 // a desktop window instead of the terminal
+  bool noPrograms = false;             // lesson commands run no program or command line
+  bool tracePages = false;             // "page-wait CHAPTER PAGE" lines in the trace
+  std::optional<std::string> message;  // --message TEXT (lessonplay): shown before the lesson
   // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
   // offsets found from the file.
   std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;

@@ -26,8 +26,8 @@ namespace lp {
 
 namespace {
 
-constexpr int kRunTimeErrorExit = 1;
-constexpr int kOptionErrorExit = 2;
+constexpr int kRunTimeErrorExit = kFailureExit;
+constexpr int kOptionErrorExit = kUsageExit;
 constexpr int kEndOfInputExit = 3;
 constexpr int kBreakExit = 255;
 constexpr int kNotEnoughMemory = 8;
@@ -213,7 +213,7 @@ int runPlayerMain(Player player, std::string_view programArgsHelp,
     failure = reportOf(outOfMemory);
   }
   // A start that failed never reports success.
-  if (!failure.empty() && exitCode == 0) exitCode = kRunTimeErrorExit;
+  if (!failure.empty() && exitCode == 0) exitCode = failure.exitCode;
   // The exit order: the error screen above, then what a swapping run left
   // open, then the trace's last line and the terminal given back.
   releaseSwap(p);

@@ -32,6 +32,7 @@ std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string
     error = "cannot open the trace file " + *o.traceFile;
     return nullptr;
   }
+  session->trace.tracePageWaits(o.tracePages);
   if (o.headless) {
     session->frontEnd = makeHeadlessFrontEnd(o, session->trace, error);
   } else {

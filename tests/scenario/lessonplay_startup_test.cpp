@@ -252,6 +252,20 @@ TEST(LessonplayStartup, StartOptionBeginsAtTheChapterAndPageGiven) {
     EXPECT_NE(r.exitCode, 0) << bad;
     EXPECT_NE(r.errors.find("--start takes CHAPTER"), std::string::npos) << r.errors;
   }
+  // A page past the chapter's last is refused as a wrong option, before
+  // anything is played, and the line says how many pages there are.
+  for (const char* past : {"TWO:4", "TWO:40", "START:2"}) {
+    const RunResult r =
+        runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, "snap", {"--start", past});
+    EXPECT_EQ(r.exitCode, 2) << past;
+    const bool two = std::string(past).starts_with("TWO");
+    EXPECT_EQ(r.errors, two ? "lessonplay: TWO.chp: --start page " + std::string(past + 4) +
+                                  " is past the chapter's end: it has 3 pages\n"
+                            : "lessonplay: START.chp: --start page 2 is past the chapter's end: "
+                              "it has 1 page\n")
+        << past;
+    EXPECT_TRUE(r.trace.empty() || r.trace.back() == "exit 2") << past;
+  }
 }
 
 }  // namespace

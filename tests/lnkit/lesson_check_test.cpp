@@ -418,11 +418,11 @@ TEST(LessonCheck, TheCommandLineSaysWhetherAnythingWasFound) {
   EXPECT_EQ(run(dir.path("TUT.CNF")), 0);
   EXPECT_EQ(dir.read("out.txt"),
             "INTRO.chp:7: warning: \"#QM,L\" asks again over the answer's text: nothing between "
-            "@Qq and the question erases it\n");
+            "@Qq and the question erases it\n1 problem\n");
   dir.write("INTRO.chp", "#9\r\n");
   EXPECT_EQ(run(dir.path("INTRO.chp")), 1);  // a chapter on its own
   EXPECT_EQ(dir.read("out.txt"),
-            "INTRO.chp:1: unknown command \"#9\": the player ignores this line\n");
+            "INTRO.chp:1: unknown command \"#9\": the player ignores this line\n1 problem\n");
 }
 
 }  // namespace

@@ -44,17 +44,36 @@ TEST(NewLesson, ChecksCleanAndPlaysThroughItsMenu) {
   std::string error;
   ASSERT_TRUE(writeNewLesson(dir.dir(), error)) << error;
   EXPECT_TRUE(checkLesson(dir.path("LESSON.CNF")).empty());
-  // The first page, the menu, its second chapter (its box's wait cut short,
-  // its bar), the menu again, the name asked in the first chapter.
+  // The first page, the menu, its second chapter (its pop-up box closed by
+  // a key, the pause cut short, its bar), the menu again, the name asked in
+  // the first chapter.
   const auto r = test::runProgram(test::Program::Lessonplay, dir, {"LESSON.CNF"},
-                                  "snap Enter snap Down Enter snap Enter Enter snap Up Enter "
-                                  "Enter \"Ann\" Enter snap");
+                                  "snap Enter snap Down Enter snap Enter Enter Enter snap Up "
+                                  "Enter Enter \"Ann\" Enter snap");
   ASSERT_GE(r.snapshots.size(), 5u) << r.errors;  // and the last screen at the end
   EXPECT_TRUE(shows(r.snapshots[0], "This lesson was made by lnkit new"));
   EXPECT_TRUE(shows(r.snapshots[1], "The second part"));
   EXPECT_TRUE(shows(r.snapshots[2], "Text inside a box drawn by \"#BN\","));
+  EXPECT_TRUE(shows(r.snapshots[2], "A pop-up box drawn by \"#BO\""));
   EXPECT_TRUE(shows(r.snapshots[3], "Leave the lesson")) << "back in the menu";
   EXPECT_TRUE(shows(r.snapshots[4], "Thank you, Ann."));
+}
+
+// The second chapter's boxes do what its comments say: the plain box stays,
+// and only the pop-up box waits, going by itself after its two seconds.
+TEST(NewLesson, OnlyThePopUpBoxWaitsAndGoes) {
+  test::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(writeNewLesson(dir.dir(), error)) << error;
+  const auto r = test::runProgram(test::Program::Lessonplay, dir, {"LESSON.CNF"},
+                                  "Enter Down Enter snap wait:1900 snap wait:200 snap");
+  ASSERT_GE(r.snapshots.size(), 3u) << r.errors;
+  for (const auto& s : r.snapshots) {
+    EXPECT_TRUE(shows(s, "Text inside a box drawn by \"#BN\","));
+  }
+  EXPECT_TRUE(shows(r.snapshots[1], "A pop-up box drawn by \"#BO\"")) << "before its time";
+  EXPECT_FALSE(shows(r.snapshots[2], "A pop-up box drawn by \"#BO\""));
+  EXPECT_TRUE(shows(r.snapshots[2], "This line came after the pop-up box had gone."));
 }
 
 // The command lnkit new prints plays the lesson from the folder it was

@@ -19,7 +19,8 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-dev
     clang-format
     tmux
-    xvfb xdotool imagemagick
+    xvfb xdotool imagemagick openbox wmctrl
+    lintian desktop-file-utils appstream xdg-utils shared-mime-info
     dpkg-dev file
   )
 fi

@@ -99,14 +99,12 @@ class WindowFrontEnd final : public FrontEnd {
     SDL_ShowWindow(window_);
   }
 
-  // A closed window is left to the end of the process: SDL may still have a
-  // wake-up for it under way on its second connection, which would meet a
-  // destroyed window and end the program through Xlib's error handler.
-  ~WindowFrontEnd() override {
-    if (closed_) return;
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  // The window is only hidden and left, with SDL's video, to the end of the
+  // process, which follows: SDL sends a wake-up to the window on a second
+  // display connection whenever an event arrives during a wait, and one
+  // still under way when the window is destroyed comes back as an error
+  // that Xlib's handler turns into exit code 1 when that connection closes.
+  ~WindowFrontEnd() override { SDL_HideWindow(window_); }
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 

@@ -3,17 +3,16 @@
 # Sets display, xpid and wmpid; the caller's skip and fail end the test.
 
 startDisplay() {
-  display=""
-  local n
-  for n in $(seq 90 129); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-      display=:$n
-      break
-    fi
-  done
-  [[ -n "$display" ]] || skip "no free X display number"
-  Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # The server takes a free display number itself and names it: tests run at
+  # the same time never meet on one.
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.log" 2>&1 &
   xpid=$!
+  display=""
+  for _ in $(seq 200); do
+    [[ -s "$work/display.txt" ]] && display=:$(head -1 "$work/display.txt") && break
+    sleep 0.05
+  done
+  [[ -n "$display" ]] || skip "Xvfb cannot be started here"
   for _ in $(seq 50); do
     DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1

@@ -4,7 +4,8 @@
 # left waiting for a key. Each way a window is closed, under a window
 # manager: its close request (as the title bar's button sends it), Alt-F4
 # taken by the manager, and the end of the session (SIGTERM); while the page
-# waits for a key, and during a timed wait.
+# waits for a key, and during a timed wait; and started with no terminal,
+# as a file manager starts it, the player opens its window by itself.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -66,12 +67,16 @@ closeBy() {
 }
 
 # HOW: one of closeBy's ways; WHEN: "wait" (the first page) or "timed" (the
-# second, after Enter).
+# second, after Enter); START: "window" (--window) or "desktop" (no option,
+# no terminal, as a file manager starts it: the player opens the window
+# itself).
 check() {
-  local how=$1 when=$2 rc=0 startNs ms
+  local how=$1 when=$2 start=${3:-window} rc=0 startNs ms
+  local -a options=(--no-sound)
+  [[ "$start" == window ]] && options+=(--window)
   rm -f "$work/trace.txt"
-  (cd "$work" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec "$lessonplay" --window --no-sound \
-    --trace "$work/trace.txt" TUT.CNF >/dev/null 2>"$work/stderr.txt") &
+  (cd "$work" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec "$lessonplay" "${options[@]}" \
+    --trace "$work/trace.txt" TUT.CNF </dev/null >/dev/null 2>"$work/stderr.txt") &
   pid=$!
   window=$(waitForWindow lessonplay)
   [[ -n "$window" ]] || fail "$how, $when: no window appeared: $(cat "$work/stderr.txt")"
@@ -102,4 +107,5 @@ for how in close-request manager-alt-f4 sigterm; do
   check "$how" wait
 done
 check close-request timed
+check close-request wait desktop
 echo "PASS: every way of closing the window ended the player at once with 255"

@@ -20,7 +20,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang-format
     tmux
     xvfb xdotool imagemagick openbox wmctrl
-    lintian desktop-file-utils appstream xdg-utils shared-mime-info
+    lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl
     dpkg-dev file
   )
 fi

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -533,10 +534,11 @@ std::unique_ptr<FrontEnd> makeWindowFrontEnd(const PlatformOptions& options, Tra
   // The surface is the display's own memory (shared with the X server), not
   // a texture of a renderer that SDL would otherwise put behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Hidden until its first picture is drawn.
-  SDL_Window* window =
-      SDL_CreateWindow("lessonplay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       2 * kImageWidth, 2 * kImageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  // Hidden until its first picture is drawn. Its title is the program's
+  // name (lessonplay, quizplay), by which a desktop tells the two apart.
+  SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, 2 * kImageWidth, 2 * kImageHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

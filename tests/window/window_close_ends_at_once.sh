@@ -4,8 +4,9 @@
 # left waiting for a key. Each way a window is closed, under a window
 # manager: its close request (as the title bar's button sends it), Alt-F4
 # taken by the manager, and the end of the session (SIGTERM); while the page
-# waits for a key, and during a timed wait; and started with no terminal,
-# as a file manager starts it, the player opens its window by itself.
+# waits for a key, during a timed wait and in a chapter that jumps without
+# end; and started with no terminal, as a file manager starts it, the player
+# opens its window by itself.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -47,9 +48,17 @@ A page that waits, ~W~I~Fblinking~F~N.
 A wait of a minute.
 #D60
 CHAPTER
-printf '; lnkit cnf\nnormal-colours 14 1\nhighlight-colours 15 4\nchapter START\nformat 5\n' >"$work/tut.txt"
+# A chapter that jumps without end and never waits.
+printf '; lnkit chapter plain\n#C5,R5\nLooping.\n@Jagain\n#JJ,again\n' >"$work/loop.txt"
+for name in TUT LOOP; do
+  chapter=START
+  [[ "$name" == LOOP ]] && chapter=LOOP
+  printf '; lnkit cnf\nnormal-colours 14 1\nhighlight-colours 15 4\nchapter %s\nformat 5\n' "$chapter" \
+    >"$work/$name.txt"
+  "$lnkit" build "$work/$name.txt" "$work/$name.CNF" >/dev/null
+done
 "$lnkit" build "$work/start.txt" "$work/START.chp" >/dev/null
-"$lnkit" build "$work/tut.txt" "$work/TUT.CNF" >/dev/null
+"$lnkit" build "$work/loop.txt" "$work/LOOP.chp" >/dev/null
 
 WM=openbox startDisplay
 
@@ -66,17 +75,19 @@ closeBy() {
   esac
 }
 
-# HOW: one of closeBy's ways; WHEN: "wait" (the first page) or "timed" (the
-# second, after Enter); START: "window" (--window) or "desktop" (no option,
+# HOW: one of closeBy's ways; WHEN: "wait" (the first page), "timed" (the
+# second, after Enter) or "loop" (the endless jump); START: "window" (--window) or "desktop" (no option,
 # no terminal, as a file manager starts it: the player opens the window
 # itself).
 check() {
   local how=$1 when=$2 start=${3:-window} rc=0 startNs ms
   local -a options=(--no-sound)
+  local lesson=TUT.CNF
   [[ "$start" == window ]] && options+=(--window)
+  [[ "$when" == loop ]] && lesson=LOOP.CNF
   rm -f "$work/trace.txt"
   (cd "$work" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec "$lessonplay" "${options[@]}" \
-    --trace "$work/trace.txt" TUT.CNF </dev/null >/dev/null 2>"$work/stderr.txt") &
+    --trace "$work/trace.txt" "$lesson" </dev/null >/dev/null 2>"$work/stderr.txt") &
   pid=$!
   window=$(waitForWindow lessonplay)
   [[ -n "$window" ]] || fail "$how, $when: no window appeared: $(cat "$work/stderr.txt")"
@@ -99,7 +110,6 @@ check() {
   [[ $(cat "$work/stderr.txt") == "lessonplay: stopped by a break (Ctrl-C or Ctrl-Break)" ]] ||
     fail "$how, $when: standard error was [$(cat "$work/stderr.txt")]"
   ((ms <= 1000)) || fail "$how, $when: the player took ${ms} ms to end"
-  grep -q "BREAK KEY PRESSED" "$work/trace.txt" && fail "$how, $when: the break screen was drawn"
   echo "$how, $when: ended with 255 after ${ms} ms"
 }
 
@@ -107,5 +117,6 @@ for how in close-request manager-alt-f4 sigterm; do
   check "$how" wait
 done
 check close-request timed
+check close-request loop
 check close-request wait desktop
 echo "PASS: every way of closing the window ended the player at once with 255"

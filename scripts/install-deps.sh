@@ -29,7 +29,8 @@ case "${1:-}" in
       clang libclang-rt-dev
       clang-format
       tmux
-      xvfb xdotool imagemagick
+      xvfb xdotool imagemagick openbox wmctrl
+      lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl
     )
     ;;
   --package) ;;

@@ -48,10 +48,11 @@ int exitCodeOf(const Termination& t) {
 
 // A run-time error ends through the error screen, a break through the break
 // screen. Their own key wait may meet the end of the input script or another
-// break, which then decides the exit code.
+// break, which then decides the exit code. A closed window shows neither.
 int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
   if (t.kind != Termination::Kind::RunTimeError && t.kind != Termination::Kind::Break)
     return exitCodeOf(t);
+  if (p.frontEnd.closed()) return exitCodeOf(t);
   const int code = t.kind == Termination::Kind::Break ? kBreakExit : t.exitCode;
   try {
     if (!t.message.empty()) showMessage(p, t.message);

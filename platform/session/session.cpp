@@ -2,6 +2,10 @@
 // platform context with the drive map.
 #include "platform/session/session.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "platform/audio/host/host_audio_output.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/session/interactive_front_end.h"
@@ -20,12 +24,24 @@ constexpr bool kRunsPrograms = true;
 constexpr bool kHasSoundDevice = true;
 #endif
 
+// Started as a file manager starts a program: no terminal to play in, but a
+// desktop to open a window on.
+bool desktopWithoutTerminal() {
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return false;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Session> openSession(const PlatformOptions& options, std::string& error) {
   auto session = std::make_unique<Session>();
   session->options = options;
   if (options.keys || options.keysFile) session->options.headless = true;
+  if (!session->options.headless && desktopWithoutTerminal()) session->options.window = true;
   const PlatformOptions& o = session->options;
 
   if (o.traceFile && !session->trace.open(*o.traceFile)) {

@@ -12,6 +12,7 @@ packages=(
   libncurses-dev
   libsdl2-dev libsndfile1-dev libpng-dev
   libxxhash-dev
+  libminizip-dev
   scdoc
 )
 case "${1:-}" in

@@ -51,6 +51,13 @@ std::optional<std::vector<std::string>> innerParts(const std::string& name) {
   return parts;
 }
 
+std::string upperAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
 std::string joinedParts(const std::vector<std::string>& parts, size_t count) {
   std::string out;
   for (size_t i = 0; i < count; ++i) {
@@ -242,24 +249,38 @@ bool ZipLesson::add(const std::string& name, Entry entry) {
     ++refused_;
     return false;
   }
-  // Each folder on the way must be none of the files; the entry itself may
-  // only meet an entry of its own kind (a folder listed twice, or implied).
-  for (size_t i = 1; i < parts->size(); ++i) {
-    const auto it = entries_.find(joinedParts(*parts, i));
-    if (it != entries_.end() && !it->second.directory) {
+  // As on a DOS disk, names differing only in case are one name: a folder
+  // takes the spelling it came with first. Each folder on the way must be
+  // none of the files; the entry itself may only meet an entry of its own
+  // kind (a folder listed twice, or implied by an earlier entry).
+  std::vector<std::string> spelled;
+  std::string key;
+  for (size_t i = 0; i < parts->size(); ++i) {
+    if (i > 0) key += '/';
+    key += upperAscii((*parts)[i]);
+    const auto it = byUpperName_.find(key);
+    if (it == byUpperName_.end()) {
+      spelled.push_back((*parts)[i]);
+      continue;
+    }
+    const Entry& met = entries_.at(it->second);
+    const bool last = i + 1 == parts->size();
+    if (!met.directory || (last && !entry.directory)) {
       ++refused_;
       return false;
     }
+    if (last) return false;  // a folder already there
+    spelled.push_back(it->second.substr(it->second.rfind('/') + 1));
   }
-  const std::string inner = joinedParts(*parts, parts->size());
-  if (const auto it = entries_.find(inner); it != entries_.end()) {
-    if (!(it->second.directory && entry.directory)) ++refused_;
-    return false;
+  for (size_t i = 1; i <= spelled.size(); ++i) {
+    const std::string inner = joinedParts(spelled, i);
+    const bool folder = i < spelled.size();
+    if (entries_.contains(inner)) continue;
+    entries_.emplace(inner, folder ? Entry{true, 0, entry.dosDateTime, entry.index, 0} : entry);
+    std::string upper;
+    for (size_t j = 0; j < i; ++j) upper += (j > 0 ? "/" : "") + upperAscii(spelled[j]);
+    byUpperName_.emplace(upper, inner);
   }
-  for (size_t i = 1; i < parts->size(); ++i) {
-    entries_.emplace(joinedParts(*parts, i), Entry{true, 0, entry.dosDateTime, entry.index, 0});
-  }
-  entries_.emplace(inner, entry);
   return true;
 }
 

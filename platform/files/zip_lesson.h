@@ -76,7 +76,8 @@ class ZipLesson {
 
   std::unique_ptr<Source> source_;
   std::filesystem::path mount_;
-  std::map<std::string, Entry> entries_;  // by inner path
+  std::map<std::string, Entry> entries_;            // by inner path
+  std::map<std::string, std::string> byUpperName_;  // inner path in upper case -> inner path
   size_t refused_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/error_screen.h"
 #include "common/file_checks.h"
+#include "platform/files/zip_lesson.h"
 #include "platform/platform.h"
 
 namespace lp {
@@ -59,6 +60,8 @@ void runChild(Platform& p, std::string_view commandLine) {
       std::vector<std::string> argv{*quizPlayer};
       argv.insert(argv.end(), p.programs.playerOptions.begin(), p.programs.playerOptions.end());
       argv.emplace_back("--");
+      // A lesson played from a zip hands the zip on: its files are there.
+      if (p.files.archive) argv.push_back(p.files.archive->mount().string());
       argv.insert(argv.end(), words.begin() + 1, words.end());
       runCompanionPlayer(p, argv, commandLine);
       return;

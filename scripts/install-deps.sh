@@ -14,6 +14,7 @@ packages=(
   libncurses-dev
   libsdl2-dev libsndfile1-dev libpng-dev
   libxxhash-dev
+  libminizip-dev
   scdoc
 )
 case "${1:-}" in

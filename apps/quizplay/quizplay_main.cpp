@@ -22,7 +22,7 @@
 namespace lp {
 namespace {
 
-constexpr std::string_view kProgramArgs = "[FILE.QIZ|FILE.TST|FILE.MLT [/LN]]";
+constexpr std::string_view kProgramArgs = "[DISK.ZIP] [FILE.QIZ|FILE.TST|FILE.MLT [/LN]]";
 constexpr std::string_view kExtensionMessage =
     "Please use the filename plus the extension .QIZ, .TST or .MLT ";
 

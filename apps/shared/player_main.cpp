@@ -13,6 +13,7 @@
 #include "common/error_screen.h"
 #include "common/message_box.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/zip_lesson.h"
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/self_check.h"
@@ -143,8 +144,10 @@ std::vector<std::string> childPlayerOptions(const PlatformOptions& o) {
 
 // The check of the command line's files on the files alone, with the drives
 // the options give; a file too large to read is a failure like the others.
-FailureReport commandLineFailure(const PlatformOptions& options, const CommandLineCheck& check) {
+FailureReport commandLineFailure(const PlatformOptions& options, const CommandLineCheck& check,
+                                 const std::shared_ptr<const ZipLesson>& archive) {
   DosFiles files;
+  files.archive = archive;
   for (const auto& [letter, dir] : options.drives) files.drives[letter] = dir;
   try {
     return check(options, files);
@@ -177,16 +180,26 @@ int runPlayerMain(Player player, std::string_view programArgsHelp,
     std::fprintf(stderr, "%s: %s\n", name.c_str(), parsed.error.c_str());
     return kOptionErrorExit;
   }
-  const PlatformOptions& options = parsed.options;
+  PlatformOptions options = parsed.options;
   if (options.help || options.version) {
     const std::string text =
         options.help ? optionsHelp(player, programArgsHelp) : name + " " + LP_VERSION + "\n";
     return writeStandardOutput(name, text) ? 0 : kRunTimeErrorExit;
   }
+  // A lesson disk packed as a zip, named first, is played from the zip; a
+  // zip that cannot be read ends the run before anything else, headless too.
+  std::shared_ptr<const ZipLesson> archive;
+  if (!options.programArgs.empty() && namesZipFile(options.programArgs.front())) {
+    const std::string zipName = options.programArgs.front();
+    std::string cause;
+    archive = ZipLesson::open(zipName, cause);
+    if (!archive) return refuseStart(program, options, {utf8ToCp437(zipName), cause});
+    options.programArgs.erase(options.programArgs.begin());
+  }
   // Keys imply headless, as the session takes them.
   const bool headless = options.headless || options.keys || options.keysFile;
   if (!headless && check) {
-    const FailureReport failure = commandLineFailure(options, check);
+    const FailureReport failure = commandLineFailure(options, check, archive);
     if (!failure.empty()) return refuseStart(program, options, failure);
   }
 
@@ -197,6 +210,7 @@ int runPlayerMain(Player player, std::string_view programArgsHelp,
     return kOptionErrorExit;
   }
   Platform& p = *session->platform;
+  p.files.archive = archive;
   p.programs.playerOptions = childPlayerOptions(session->options);
   PlayerRun run{p, options, p.display.textAttr};
   int exitCode = 0;

@@ -16,6 +16,7 @@
 
 #include "platform/files/dos_errors.h"
 #include "platform/files/safe_write.h"
+#include "platform/files/zip_lesson.h"
 #include "platform/termination.h"
 #include "platform/text/cp437.h"
 
@@ -32,17 +33,6 @@ using dos::kReadError;
 constexpr int kNotEnoughMemory = 8;
 // The longest name one folder entry takes on the usual file systems, in bytes.
 constexpr size_t kLongestHostName = 255;
-
-[[noreturn]] void refuseTooLarge(std::string_view dosName) {
-  Termination t;
-  t.kind = Termination::Kind::RunTimeError;
-  t.exitCode = kNotEnoughMemory;
-  const std::string limit = std::to_string(kLargestLessonFileBytes >> 20) + " MB";
-  t.message = "The file " + std::string(dosName) + " is larger than " + limit + ".";
-  t.file = std::string(dosName);
-  t.cause = "larger than " + limit + ", more than any lesson file holds";
-  throw t;
-}
 
 bool isSeparator(char c) {
   return c == '\\' || c == '/';
@@ -83,46 +73,91 @@ std::vector<std::string> splitParts(std::string_view rest) {
   return parts;
 }
 
-fs::path driveBase(const DosFiles& files, char letter) {
-  const auto it = files.drives.find(upper(letter));
-  return it == files.drives.end() ? fs::path() : it->second;
+// The current directory, or the lesson's zip standing for it.
+fs::path currentBase(const DosFiles& files) {
+  return files.archive ? files.archive->mount() : fs::path();
 }
 
-bool existsAt(const fs::path& p) {
+fs::path driveBase(const DosFiles& files, char letter) {
+  const auto it = files.drives.find(upper(letter));
+  return it == files.drives.end() ? currentBase(files) : it->second;
+}
+
+// The entry of the lesson's zip that P stands for ("" for its top), or
+// nothing for a path on the host.
+std::optional<std::string> innerPathOf(const DosFiles& files, const fs::path& p) {
+  if (!files.archive) return std::nullopt;
+  const std::string& mount = files.archive->mount().native();
+  const std::string& path = p.native();
+  if (!path.starts_with(mount)) return std::nullopt;
+  if (path.size() == mount.size()) return std::string();
+  if (path[mount.size()] != '/') return std::nullopt;
+  return path.substr(mount.size() + 1);
+}
+
+const ZipLesson::Entry* zipEntryAt(const DosFiles& files, const fs::path& p) {
+  const std::optional<std::string> inner = innerPathOf(files, p);
+  return inner ? files.archive->find(*inner) : nullptr;
+}
+
+bool existsAt(const DosFiles& files, const fs::path& p) {
+  if (innerPathOf(files, p)) return zipEntryAt(files, p) != nullptr;
   std::error_code ec;
   return fs::exists(p.empty() ? fs::path(".") : p, ec);
 }
 
-bool isDirectory(const fs::path& p) {
+bool isDirectory(const DosFiles& files, const fs::path& p) {
+  if (innerPathOf(files, p)) {
+    const ZipLesson::Entry* entry = zipEntryAt(files, p);
+    return entry != nullptr && entry->directory;
+  }
   std::error_code ec;
   return fs::is_directory(p.empty() ? fs::path(".") : p, ec);
 }
 
+// The names in the folder DIR, of the host or of the lesson's zip.
+std::vector<std::string> namesInFolder(const DosFiles& files, const fs::path& dir) {
+  if (const std::optional<std::string> inner = innerPathOf(files, dir)) {
+    return files.archive->namesIn(*inner);
+  }
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 // One part beneath DIR: the exact spelling when it exists, else the first
 // entry (in name order, so that runs repeat) that differs only in case.
-std::optional<fs::path> matchPart(const fs::path& dir, const std::string& part) {
-  if (part == "." || part == "..") return dir / part;
+std::optional<fs::path> matchPart(const DosFiles& files, const fs::path& dir,
+                                  const std::string& part) {
+  if (const std::optional<std::string> inner = innerPathOf(files, dir)) {
+    // A zip's top has nothing above it: ".." there leads nowhere.
+    if (part == ".") return dir;
+    if (part == "..") return inner->empty() ? std::nullopt : std::optional(dir.parent_path());
+  } else if (part == "." || part == "..") {
+    return dir / part;
+  }
   const fs::path exact = dir / part;
-  if (existsAt(exact)) return exact;
+  if (existsAt(files, exact)) return exact;
   // DOS reads "NAME." as NAME without an extension.
   std::string_view want = part;
   while (!want.empty() && want.back() == '.') want.remove_suffix(1);
   if (want.empty()) return std::nullopt;
   std::optional<std::string> found;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (const std::string& name : namesInFolder(files, dir)) {
     if (equalNoCase(name, want) && (!found || name < *found)) found = name;
   }
   if (!found) return std::nullopt;
   return dir / *found;
 }
 
-std::optional<fs::path> resolveParts(fs::path dir, const std::vector<std::string>& parts,
-                                     size_t count) {
+std::optional<fs::path> resolveParts(const DosFiles& files, fs::path dir,
+                                     const std::vector<std::string>& parts, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    const std::optional<fs::path> next = matchPart(dir, parts[i]);
+    const std::optional<fs::path> next = matchPart(files, dir, parts[i]);
     if (!next) return std::nullopt;
     dir = *next;
   }
@@ -132,6 +167,7 @@ std::optional<fs::path> resolveParts(fs::path dir, const std::vector<std::string
 ParsedName parseName(const DosFiles& files, std::string_view dosName, bool& leadingSeparator,
                      bool& hasDrive) {
   ParsedName parsed;
+  parsed.base = currentBase(files);
   std::string_view rest = dosName;
   hasDrive = rest.size() >= 2 && rest[1] == ':' &&
              ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
@@ -153,11 +189,13 @@ ParsedName parseName(const DosFiles& files, std::string_view dosName, bool& lead
 // Its first folder must exist as written (so that "\LESSON\X" of a lesson
 // never wanders into the host's root by case); below it each part matches
 // case-insensitively, as in a relative name.
-std::optional<fs::path> hostAbsolute(const std::vector<std::string>& parts, size_t count) {
+std::optional<fs::path> hostAbsolute(const DosFiles& files, const std::vector<std::string>& parts,
+                                     size_t count) {
   if (count == 0) return std::nullopt;
   const fs::path first = fs::path("/") / parts[0];
-  if (!existsAt(first)) return std::nullopt;
-  return resolveParts(first, std::vector<std::string>(parts.begin() + 1, parts.end()), count - 1);
+  if (!existsAt(files, first)) return std::nullopt;
+  return resolveParts(files, first, std::vector<std::string>(parts.begin() + 1, parts.end()),
+                      count - 1);
 }
 
 // Resolves the first COUNT parts (all when COUNT is npos); nothing when one is missing.
@@ -171,9 +209,37 @@ std::optional<fs::path> resolvePrefix(const DosFiles& files, std::string_view do
   if (partCount != nullptr) *partCount = parsed.parts.size();
   if (partsOut != nullptr) *partsOut = parsed.parts;
   if (leading && !hasDrive) {
-    if (std::optional<fs::path> host = hostAbsolute(parsed.parts, n)) return host;
+    if (std::optional<fs::path> host = hostAbsolute(files, parsed.parts, n)) return host;
   }
-  return resolveParts(parsed.base, parsed.parts, n);
+  return resolveParts(files, parsed.base, parsed.parts, n);
+}
+
+// A directory search's entries as DOS gives them: the parent entry outside
+// a root, and name order rather than the host's directory order, so that
+// runs repeat.
+std::vector<DirEntry> finishedSearch(std::vector<DirEntry> entries, bool root,
+                                     const std::string& hostMask) {
+  if (!root && matchesDosMask("..", hostMask)) {
+    DirEntry parent;
+    parent.name = "..";
+    parent.directory = true;
+    entries.push_back(parent);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+// The entries of the zip's folder INNER matching HOSTMASK, all read-only.
+std::vector<DirEntry> zipFolderEntries(const DosFiles& files, const std::string& inner,
+                                       const std::string& hostMask) {
+  std::vector<DirEntry> entries;
+  for (const std::string& name : files.archive->namesIn(inner)) {
+    if (!matchesDosMask(name, hostMask)) continue;
+    const ZipLesson::Entry* entry = files.archive->find(inner.empty() ? name : inner + "/" + name);
+    entries.push_back(DirEntry{name, entry->directory, entry->size, entry->dosDateTime, true});
+  }
+  return finishedSearch(std::move(entries), inner.empty(), hostMask);
 }
 
 uint32_t packDosDateTime(time_t when) {
@@ -197,6 +263,17 @@ int missingError(const DosFiles& files, std::string_view dosName) {
 
 }  // namespace
 
+void refuseTooLargeFile(std::string_view dosName) {
+  Termination t;
+  t.kind = Termination::Kind::RunTimeError;
+  t.exitCode = kNotEnoughMemory;
+  const std::string limit = std::to_string(kLargestLessonFileBytes >> 20) + " MB";
+  t.message = "The file " + std::string(dosName) + " is larger than " + limit + ".";
+  t.file = std::string(dosName);
+  t.cause = "larger than " + limit + ", more than any lesson file holds";
+  throw t;
+}
+
 std::optional<fs::path> resolveExisting(const DosFiles& files, std::string_view dosName) {
   if (dosName.empty()) return std::nullopt;
   std::optional<fs::path> p = resolvePrefix(files, dosName, std::string_view::npos);
@@ -218,8 +295,8 @@ fs::path resolveForCreate(const DosFiles& files, std::string_view dosName) {
   std::optional<fs::path> dir;
   // A host directory is taken only when the name has one; "\NAME" alone is
   // the root of the current drive, never the host's root.
-  if (leading && !hasDrive && count > 1) dir = hostAbsolute(parts, count - 1);
-  if (!dir) dir = resolveParts(parsed.base, parts, count - 1);
+  if (leading && !hasDrive && count > 1) dir = hostAbsolute(files, parts, count - 1);
+  if (!dir) dir = resolveParts(files, parsed.base, parts, count - 1);
   if (!dir) {
     fs::path written = parsed.base;
     for (size_t i = 0; i + 1 < count; ++i) written /= parts[i];
@@ -250,6 +327,11 @@ FileStamp stampOf(const struct stat& info) {
 
 std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName) {
   const std::optional<fs::path> path = resolveExisting(files, dosName);
+  if (path && innerPathOf(files, *path)) {
+    const ZipLesson::Entry* entry = zipEntryAt(files, *path);
+    if (entry == nullptr || entry->directory) return std::nullopt;
+    return FileStamp{entry->size, 0, entry->index + 1};
+  }
   struct stat info {};
   if (!path || ::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return stampOf(info);
@@ -257,7 +339,7 @@ std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosNa
 
 bool dosIsDirectory(const DosFiles& files, std::string_view dosName) {
   const std::optional<fs::path> path = resolveExisting(files, dosName);
-  return path && isDirectory(*path);
+  return path && isDirectory(files, *path);
 }
 
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
@@ -267,6 +349,9 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
     FileBytes result;
     result.dosError = missingError(files, dosName);
     return result;
+  }
+  if (const std::optional<std::string> inner = innerPathOf(files, *path)) {
+    return files.archive->read(*inner, dosName);
   }
   // Opened without blocking and checked after opening: directories, and
   // devices or pipes that could block the player, are not files to read.
@@ -303,7 +388,7 @@ FileBytes readOpenedFile(int fd, std::string_view dosName) {
     tooLarge = result.bytes.size() > kLargestLessonFileBytes;
   }
   ::close(fd);
-  if (tooLarge) refuseTooLarge(dosName);
+  if (tooLarge) refuseTooLargeFile(dosName);
   return result;
 }
 
@@ -312,7 +397,8 @@ int writeWholeFile(const DosFiles& files, std::string_view dosName,
   noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
-  if (isDirectory(path)) return kAccessDenied;
+  // A lesson's zip is read-only, as a write-protected disk.
+  if (innerPathOf(files, path) || isDirectory(files, path)) return kAccessDenied;
   return writeFileInPlace(path, bytes);
 }
 
@@ -321,7 +407,8 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
   noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path target = resolveForCreate(files, dosName);
-  if (isDirectory(target)) return kAccessDenied;
+  // A lesson's zip is read-only, as a write-protected disk.
+  if (innerPathOf(files, target) || isDirectory(files, target)) return kAccessDenied;
   return replaceFileWhole(target, bytes);
 }
 
@@ -329,12 +416,17 @@ int appendToFile(const DosFiles& files, std::string_view dosName, std::span<cons
   noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
-  if (isDirectory(path)) return kAccessDenied;
+  // A lesson's zip is read-only, as a write-protected disk.
+  if (innerPathOf(files, path) || isDirectory(files, path)) return kAccessDenied;
   return appendWhole(path, bytes);
 }
 
 bool isRegularFile(const DosFiles& files, std::string_view dosName) {
   const std::optional<fs::path> path = resolveExisting(files, dosName);
+  if (path && innerPathOf(files, *path)) {
+    const ZipLesson::Entry* entry = zipEntryAt(files, *path);
+    return entry != nullptr && !entry->directory;
+  }
   struct stat info {};
   return path && ::lstat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -346,6 +438,7 @@ bool createEmptyFile(const DosFiles& files, std::string_view dosName) {
 bool canCreateFile(const DosFiles& files, std::string_view dosName) {
   if (dosName.empty()) return false;
   const fs::path path = resolveForCreate(files, dosName);
+  if (innerPathOf(files, path)) return false;
   const std::string name = path.filename().string();
   if (name.empty() || name == "." || name == ".." || name.size() > kLongestHostName) return false;
   struct stat info {};
@@ -357,7 +450,7 @@ bool canCreateFile(const DosFiles& files, std::string_view dosName) {
 
 bool removeFile(const DosFiles& files, std::string_view dosName) {
   const std::optional<fs::path> path = resolveExisting(files, dosName);
-  if (!path || isDirectory(*path)) return false;
+  if (!path || innerPathOf(files, *path) || isDirectory(files, *path)) return false;
   return ::unlink(path->c_str()) == 0;
 }
 
@@ -394,11 +487,15 @@ std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask)
   const DosNameParts split = splitDosName(dosMask);
   std::string mask = split.name + split.ext;
   if (mask.empty()) mask = "*.*";
-  fs::path dir(".");
+  fs::path dir = files.archive ? currentBase(files) : fs::path(".");
   if (!split.dir.empty()) {
     const std::optional<fs::path> found = resolveExisting(files, split.dir);
-    if (!found || !isDirectory(*found)) return entries;
+    if (!found || !isDirectory(files, *found)) return entries;
     dir = *found;
+  }
+  const std::string hostMask = cp437ToUtf8(mask);
+  if (const std::optional<std::string> inner = innerPathOf(files, dir)) {
+    return zipFolderEntries(files, *inner, hostMask);
   }
   // A drive's root (the current directory when drive C is not mapped) has no parent entry.
   bool root = false;
@@ -411,7 +508,6 @@ std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask)
     root = fs::equivalent(dir, base.empty() ? fs::path(".") : base, ec) ||
            fs::equivalent(dir, fs::path("/"), ec);
   }
-  const std::string hostMask = cp437ToUtf8(mask);
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     DirEntry e;
@@ -430,17 +526,7 @@ std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask)
     }
     entries.push_back(std::move(e));
   }
-  // The parent entry, as a DOS directory search returns it outside a root.
-  if (!root && matchesDosMask("..", hostMask)) {
-    DirEntry parent;
-    parent.name = "..";
-    parent.directory = true;
-    entries.push_back(parent);
-  }
-  // Name order rather than the host's directory order, so that runs repeat.
-  std::sort(entries.begin(), entries.end(),
-            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
-  return entries;
+  return finishedSearch(std::move(entries), root, hostMask);
 }
 
 DosNameParts splitDosName(std::string_view dosName) {
@@ -490,21 +576,37 @@ std::string folderKey(const fs::path& folder) {
   return key.empty() ? "root" : key;
 }
 
+// As ownFileName for TARGET in the lesson's zip, which is never written:
+// the state folder's copy, named after the zip's path and the folder in it.
+std::string zipOwnFileName(const DosFiles& files, const std::string& asGiven,
+                           const fs::path& target, bool forWriting) {
+  const fs::path folder = target.parent_path();
+  if (!isDirectory(files, folder)) return asGiven;  // a missing folder keeps its own message
+  const fs::path kept = files.stateFolder / folderKey(folder) / target.filename();
+  const std::string keptName = utf8ToCp437(kept.string());
+  if (existsAt(files, kept)) return keptName;
+  if (!forWriting) return asGiven;
+  std::error_code ec;
+  fs::create_directories(kept.parent_path(), ec);
+  return ec ? asGiven : keptName;
+}
+
 }  // namespace
 
 std::string ownFileName(const DosFiles& files, std::string_view dosName, bool forWriting) {
   const std::string asGiven(dosName);
   if (files.stateFolder.empty() || dosName.empty()) return asGiven;
   const fs::path target = resolveForCreate(files, dosName);
+  if (innerPathOf(files, target)) return zipOwnFileName(files, asGiven, target, forWriting);
   std::error_code ec;
   fs::path folder =
       fs::absolute(target.parent_path().empty() ? fs::path(".") : target.parent_path(), ec);
   if (ec) return asGiven;
   folder = fs::weakly_canonical(folder, ec);
-  if (ec || !isDirectory(folder)) return asGiven;  // a missing folder keeps its own message
+  if (ec || !isDirectory(files, folder)) return asGiven;  // a missing folder keeps its own message
   const fs::path kept = files.stateFolder / folderKey(folder) / target.filename();
   const std::string keptName = utf8ToCp437(kept.string());
-  if (existsAt(kept)) return keptName;
+  if (existsAt(files, kept)) return keptName;
   if (::access(folder.c_str(), W_OK) == 0) return asGiven;
   if (!forWriting) return asGiven;
   fs::create_directories(kept.parent_path(), ec);

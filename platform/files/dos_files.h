@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace lp {
+
+class ZipLesson;
 
 struct DosFiles {
   std::map<char, std::filesystem::path> drives;  // upper-case letter -> directory
@@ -26,6 +29,10 @@ struct DosFiles {
   // is listed, any of which may keep the program waiting (a slow or a network
   // drive): the platform shows the screen there. Empty: nothing.
   std::function<void()> beforeSlowAccess;
+  // A lesson played from a zip (platform/files/zip_lesson.h): the zip stands
+  // for the current directory, read from and never written. Its files
+  // appear under the zip's own path, below which no host file can be.
+  std::shared_ptr<const ZipLesson> archive;
 };
 
 // The user's state folder for the players: $XDG_STATE_HOME/lessonplay, or
@@ -56,6 +63,9 @@ bool dosIsDirectory(const DosFiles& files, std::string_view dosName);
 // is read, so that a damaged or hostile disk cannot make the player take all
 // the memory there is.
 inline constexpr uint64_t kLargestLessonFileBytes = uint64_t{64} << 20;
+// Ends the program for a file larger than that: the message names DOSNAME,
+// and the error screen shows error 8 (not enough memory).
+[[noreturn]] void refuseTooLargeFile(std::string_view dosName);
 
 // DOS error codes: 2 file not found, 3 path not found, 5 access denied, 100 read error.
 // What tells one version of a file from the next: rewriting it in place

@@ -10,6 +10,7 @@
 
 #include "platform/files/dos_errors.h"
 #include "platform/files/safe_write.h"
+#include "platform/files/zip_lesson.h"
 #include "platform/text/cp437.h"
 
 namespace fs = std::filesystem;
@@ -51,9 +52,26 @@ class PlaceFolder {
   std::string name_;
 };
 
+// The entry a place in a lesson's zip stands for, or nothing.
+const ZipLesson::Entry* zipEntry(const LessonPlace& place) {
+  return place.archive->find(place.beneath.generic_string());
+}
+
+PlacedKind zipPlacedKind(const LessonPlace& place) {
+  if (place.beneath.empty()) return PlacedKind::Other;
+  if (const ZipLesson::Entry* entry = zipEntry(place)) {
+    return entry->directory ? PlacedKind::Other : PlacedKind::RegularFile;
+  }
+  const fs::path folder = place.beneath.parent_path();
+  const ZipLesson::Entry* holder =
+      folder.empty() ? place.archive->find("") : place.archive->find(folder.generic_string());
+  return holder != nullptr && holder->directory ? PlacedKind::Missing : PlacedKind::MissingFolder;
+}
+
 }  // namespace
 
 PlacedKind placedKind(const LessonPlace& place) {
+  if (place.archive) return zipPlacedKind(place);
   const PlaceFolder folder(place);
   if (folder.fd() < 0) return PlacedKind::MissingFolder;
   if (folder.isFolderItself()) return PlacedKind::Other;
@@ -65,12 +83,14 @@ PlacedKind placedKind(const LessonPlace& place) {
 }
 
 bool canCreateAt(const LessonPlace& place) {
+  if (place.archive) return false;
   if (placedKind(place) != PlacedKind::Missing) return false;
   const fs::path folder = place.folder / place.beneath.parent_path();
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 FileBytes readPlacedFile(const LessonPlace& place, std::string_view dosName) {
+  if (place.archive) return place.archive->read(place.beneath.generic_string(), dosName);
   const PlaceFolder folder(place);
   if (folder.fd() < 0 || folder.isFolderItself()) {
     FileBytes result;
@@ -83,6 +103,7 @@ FileBytes readPlacedFile(const LessonPlace& place, std::string_view dosName) {
 }
 
 int appendToPlacedFile(const LessonPlace& place, std::span<const uint8_t> bytes) {
+  if (place.archive) return dos::kAccessDenied;
   const PlaceFolder folder(place);
   if (folder.fd() < 0) return dos::kPathNotFound;
   if (folder.isFolderItself()) return dos::kAccessDenied;
@@ -90,6 +111,7 @@ int appendToPlacedFile(const LessonPlace& place, std::span<const uint8_t> bytes)
 }
 
 bool removePlacedFile(const LessonPlace& place) {
+  if (place.archive) return false;
   const PlaceFolder folder(place);
   if (folder.fd() < 0 || folder.isFolderItself()) return false;
   struct stat info {};
@@ -109,7 +131,7 @@ LessonPlace ownFilePlace(const DosFiles& files, std::string_view dosName, const 
   const std::string kept = ownFileName(files, dosName, forWriting);
   if (kept == dosName) return place;
   const fs::path path(cp437ToUtf8(kept));
-  return {path.parent_path(), path.filename()};
+  return {path.parent_path(), path.filename(), nullptr};
 }
 
 }  // namespace lp

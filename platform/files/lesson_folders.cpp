@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/zip_lesson.h"
+
 namespace fs = std::filesystem;
 
 namespace lp {
@@ -131,7 +133,8 @@ std::vector<std::vector<std::string>> lessonFolders(const DosFiles& files) {
       folders.push_back(std::move(*real));
     }
   };
-  add(fs::path("."));
+  // The zip of a lesson played from one stands for the current directory.
+  if (!files.archive) add(fs::path("."));
   for (const auto& [letter, dir] : files.drives) add(dir);
   return folders;
 }
@@ -140,8 +143,20 @@ std::vector<std::vector<std::string>> lessonFolders(const DosFiles& files) {
 
 std::optional<LessonPlace> placeInLessonFolders(const DosFiles& files, std::string_view dosName) {
   if (dosName.empty()) return std::nullopt;
-  const std::optional<std::vector<std::string>> target =
-      realPartsOf(resolveForCreate(files, dosName));
+  const fs::path created = resolveForCreate(files, dosName);
+  if (files.archive) {
+    const fs::path& mount = files.archive->mount();
+    const fs::path beneath = created.lexically_relative(mount);
+    if (!beneath.empty() && *beneath.begin() != "..") {
+      if (beneath == ".") return LessonPlace{mount, {}, files.archive};
+      // Every part matched an entry, or is taken as written below them: no ".." remains.
+      for (const fs::path& part : beneath) {
+        if (part == "..") return std::nullopt;
+      }
+      return LessonPlace{mount, beneath, files.archive};
+    }
+  }
+  const std::optional<std::vector<std::string>> target = realPartsOf(created);
   if (!target) return std::nullopt;
   // The deepest folder that holds it, for a --drive folder inside another.
   std::optional<LessonPlace> place;
@@ -151,7 +166,7 @@ std::optional<LessonPlace> placeInLessonFolders(const DosFiles& files, std::stri
     if (!std::equal(folder.begin(), folder.end(), target->begin())) continue;
     fs::path beneath;
     for (size_t i = folder.size(); i < target->size(); ++i) beneath /= (*target)[i];
-    place = LessonPlace{joined(folder), beneath};
+    place = LessonPlace{joined(folder), beneath, nullptr};
     depth = folder.size();
   }
   return place;
@@ -164,7 +179,7 @@ bool isInsideLessonFolders(const DosFiles& files, std::string_view dosName) {
     if (part == ".." || isDosDeviceName(part)) return false;
   }
   const std::optional<LessonPlace> place = placeInLessonFolders(files, dosName);
-  if (!place) return false;
+  if (!place || place->archive) return false;
   struct stat info {};
   const fs::path target = place->folder / place->beneath;
   return ::stat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode);

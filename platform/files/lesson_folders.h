@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -16,9 +17,12 @@ namespace lp {
 // real path) and the way beneath it, with every symbolic link on the way
 // already followed, so that no part of BENEATH is a link or "..". BENEATH is
 // empty for the folder itself.
+// In a lesson played from a zip, FOLDER is the zip's path, BENEATH the
+// entry's, and ARCHIVE the zip: such a place is read, never written.
 struct LessonPlace {
   std::filesystem::path folder;
   std::filesystem::path beneath;
+  std::shared_ptr<const ZipLesson> archive = nullptr;
   bool operator==(const LessonPlace&) const = default;
 };
 
@@ -26,7 +30,8 @@ struct LessonPlace {
 // opened, made or removed): drive letters and letter case as
 // resolveForCreate takes them, then part after part as the system would
 // follow them, links and ".." included; parts after a missing folder are
-// taken as written. Nothing when the name ends outside the current
+// taken as written. A name in the lesson's zip is placed in it, never
+// outside (the zip has no folder above it). Nothing when the name ends outside the current
 // directory and the --drive folders: above them ("..\\..\\X"), in the
 // host's own folders ("\\tmp\\X"), or through a link or a linked folder that
 // leads out. A link that stays inside is followed, wherever it lies.

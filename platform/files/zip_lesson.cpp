@@ -21,16 +21,17 @@ namespace lp {
 
 namespace {
 
+// Used by the reader of builds with minizip only.
 // The general-purpose flags: bit 0 an encrypted entry, bit 11 a name in UTF-8.
-constexpr unsigned long kEncrypted = 1u << 0;
-constexpr unsigned long kUtf8Name = 1u << 11;
-constexpr unsigned long kStored = 0;
-constexpr unsigned long kDeflated = 8;
+[[maybe_unused]] constexpr unsigned long kEncrypted = 1u << 0;
+[[maybe_unused]] constexpr unsigned long kUtf8Name = 1u << 11;
+[[maybe_unused]] constexpr unsigned long kStored = 0;
+[[maybe_unused]] constexpr unsigned long kDeflated = 8;
 // No lesson file has a name anywhere near this long.
-constexpr size_t kLongestEntryName = 1024;
+[[maybe_unused]] constexpr size_t kLongestEntryName = 1024;
 constexpr size_t kChunkBytes = 65536;
 
-const char* const kNotAZip = "not a zip file, or damaged or cut short";
+[[maybe_unused]] const char* const kNotAZip = "not a zip file, or damaged or cut short";
 
 // The entry name as parts beneath the top of the zip, "\" taken as "/"; nothing
 // for a name that leads out of it (a "..", a root, a drive) or names nothing.

@@ -6,7 +6,8 @@
 #               (no tests are built, as for make demo).
 # make web: the players built as WebAssembly with emscripten: the node players
 #           in build-web/node (the demo from the native build).
-# make web-test: that, and the test that the node players play as the native ones.
+# make web-test: that, and the test that the node players play as the native ones
+#               (make test runs it too, with the native build of its own).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Warnings are errors and the tests are built for the project's own work;
@@ -24,7 +25,7 @@ WEB_BUILD ?= build-web
 # modules (acorn) only there.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web web-test
+.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web web-test web-tests
 
 all: build
 
@@ -64,7 +65,15 @@ web: deps
 web-test: web
 	bash tests/web/node_plays_as_native.sh $(BUILD) $(WEB_BUILD)
 
-test: deps checks unit-tests sanitize-tests fuzz-tests
+test: deps checks unit-tests sanitize-tests fuzz-tests web-tests
+
+# The web build with warnings as errors, on the demo of the native test build,
+# and the node players checked against the native ones.
+web-tests: unit-tests
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLP_WERROR=ON \
+	  -DLP_DEMO_DIR=$(abspath $(BUILD))/demo >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	bash tests/web/node_plays_as_native.sh $(BUILD) $(WEB_BUILD)
 
 checks:
 	bash scripts/check-boundary.sh

@@ -19,6 +19,10 @@ packages=(
 )
 case "${1:-}" in
   "") ;;
+  --web | --test)
+    # The WebAssembly compiler, and node to run its players.
+    packages+=(emscripten nodejs)
+    ;;&
   --package | --test)
     # cpack's Debian generator: dpkg-shlibdeps and file find the libraries
     # the programs need (the tests build and unpack the package too).
@@ -34,10 +38,7 @@ case "${1:-}" in
       lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl
     )
     ;;
-  --package) ;;
-  --web)
-    packages+=(emscripten nodejs)
-    ;;
+  --package | --web) ;;
   *)
     echo "usage: install-deps.sh [--package|--test|--web]" >&2
     exit 2

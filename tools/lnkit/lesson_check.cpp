@@ -43,11 +43,11 @@
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/cnf_text.h"
 #include "tools/lnkit/kit_files.h"
-#include "tools/lnkit/text_form.h"
 #include "tools/lnkit/lesson_formats.h"
 #include "tools/lnkit/lesson_quiz_formats.h"
 #include "tools/lnkit/menu_format.h"
 #include "tools/lnkit/page_format.h"
+#include "tools/lnkit/text_form.h"
 
 namespace lp {
 

@@ -45,6 +45,13 @@ class LessonFolder {
       kept_.insert(entry.path().filename().string());
   }
 
+  ~LessonFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  LessonFolder(const LessonFolder&) = delete;
+  LessonFolder& operator=(const LessonFolder&) = delete;
+
   bool ok() const { return ok_; }
 
   // BYTES as NAME in the folder, kept there from now on.

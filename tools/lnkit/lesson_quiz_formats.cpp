@@ -25,7 +25,7 @@ constexpr size_t kSignatureBytes = 4;
 // that begins where its bytes end, so that a build, which lays out its bytes
 // again for each field, does not lay out the rest of the file each time.
 struct Fields {
-  explicit Fields(std::span<const uint8_t> bytes) : end(bytes.size()) {}
+  explicit Fields(std::span<const uint8_t> bytes) : end(bytes.size()) { list.reserve(32); }
 
   std::vector<RecordField> list;
   size_t at = kSignatureBytes;

@@ -95,7 +95,7 @@ TEST(TextForms, WordsAndHexadecimalPairs) {
   EXPECT_EQ(parseHexByte("9c"), 0x9C);
   EXPECT_EQ(parseHexByte("A0"), 0xA0);
   EXPECT_EQ(parseHexByte("00"), 0x00);
-  for (const std::string_view bad : {"", "0", "000", "0g", "G0", " 1", "-1", "\xff" "0"})
+  for (const std::string_view bad : {"", "0", "000", "0g", "G0", " 1", "-1", "\xff\x30"})
     EXPECT_FALSE(parseHexByte(bad)) << bad;
 }
 

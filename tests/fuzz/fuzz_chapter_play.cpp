@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static lp::fuzz::LessonFolder folder("chapter", "");
   if (!folder.ok() || !folder.write("FUZZ.chp", bytes)) return 0;
   BoundedFrontEnd frontEnd;
-  lp::fuzz::playLesson(frontEnd);
+  lp::fuzz::playLesson(folder, frontEnd);
   folder.removeLeftovers();
   return 0;
 }

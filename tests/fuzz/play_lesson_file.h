@@ -27,9 +27,9 @@
 
 namespace lp::fuzz {
 
-// The folder of the lesson FUZZ (FUZZ.CNF running FUZZ.chp), which becomes
-// the current folder. What a play leaves in it (the resume file of a jump) is
-// removed after each input, so that every input starts from the same folder.
+// The folder of the lesson FUZZ (FUZZ.CNF running FUZZ.chp). What a play
+// leaves in it (the resume file of a jump) is removed after each input, so
+// that every input starts from the same folder.
 // It lies in memory where the machine has a folder there, as the player
 // syncs the resume file it writes to the disk.
 class LessonFolder {
@@ -39,8 +39,6 @@ class LessonFolder {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
     ok_ = writeOneChapterLesson(dir_, "FUZZ", chapter);
-    if (ok_) std::filesystem::current_path(dir_, ec);
-    ok_ = ok_ && !ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
       kept_.insert(entry.path().filename().string());
   }
@@ -53,6 +51,7 @@ class LessonFolder {
   LessonFolder& operator=(const LessonFolder&) = delete;
 
   bool ok() const { return ok_; }
+  const std::filesystem::path& path() const { return dir_; }
 
   // BYTES as NAME in the folder, kept there from now on.
   bool write(const std::string& name, std::span<const uint8_t> bytes) {
@@ -82,8 +81,13 @@ class LessonFolder {
   bool ok_ = false;
 };
 
-// Plays the lesson FUZZ of the current folder on FRONTEND.
-inline void playLesson(test::FakeFrontEnd& frontEnd) {
+// Plays the lesson FUZZ of FOLDER on FRONTEND, from the folder as the
+// current one (the fuzzer's own paths may be relative to the one before).
+inline void playLesson(const LessonFolder& folder, test::FakeFrontEnd& frontEnd) {
+  std::error_code ec;
+  const std::filesystem::path before = std::filesystem::current_path(ec);
+  std::filesystem::current_path(folder.path(), ec);
+  if (ec) return;
   Trace trace;
   // LP_FUZZ_TRACE names a file for the trace, to look at how one input plays.
   if (const char* t = std::getenv("LP_FUZZ_TRACE")) trace.open(t);
@@ -96,6 +100,7 @@ inline void playLesson(test::FakeFrontEnd& frontEnd) {
   } catch (const Termination&) {
     // the end of the input, a break, or a run-time error: all expected here
   }
+  std::filesystem::current_path(before, ec);
 }
 
 // Every letter a choice cursor takes, each followed by a move, and the
@@ -125,7 +130,7 @@ inline void playLessonFile(std::string_view command, const std::string& fileName
   }();
   if (!folder.ok() || !folder.write(fileName, bytes)) return;
   test::FakeFrontEnd frontEnd = rounds;
-  playLesson(frontEnd);
+  playLesson(folder, frontEnd);
   folder.removeLeftovers();
 }
 

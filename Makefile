@@ -1,11 +1,16 @@
 # make demo: install what building and playing need, build, play the demo tutorial.
 # make test: install what the tests need too, build with warnings as errors,
 #            run every test (also under the sanitizers).
-# make install PREFIX=...: build and install; make package: the Debian package.
+# make install PREFIX=...: build and install.
+# make package: the Debian package, from what building and packaging need
+#               (no tests are built, as for make demo).
+# make web: the players built as WebAssembly with emscripten: the node players
+#           in build-web/node (the demo from the native build).
+# make web-test: that, and the test that the node players play as the native ones.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Warnings are errors and the tests are built for the project's own work;
-# make demo builds neither, so a user's newer compiler or a missing test
+# make demo and make package build neither, so a user's newer compiler or a missing test
 # package does not stop it.
 WERROR ?= ON
 TESTS ?= ON
@@ -14,8 +19,12 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 5
+WEB_BUILD ?= build-web
+# Debian's emcc runs its JavaScript optimizer with node, which finds its
+# modules (acorn) only there.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package
+.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web web-test
 
 all: build
 
@@ -29,6 +38,9 @@ build: deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+package: WERROR = OFF
+package: TESTS = OFF
+package: DEPS_FLAGS = --package
 package: build
 	cd $(BUILD) && cpack -G DEB
 
@@ -37,6 +49,20 @@ demo: TESTS = OFF
 demo: DEPS_FLAGS =
 demo: build
 	cd $(BUILD)/demo && ../apps/lessonplay/lessonplay DEMO.CNF
+
+# The web build takes the demo the native build makes (lnkit is a native tool).
+web: WERROR = OFF
+web: TESTS = OFF
+web: DEPS_FLAGS = --web
+web: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLP_WERROR=$(WERROR) -DLP_TESTS=$(TESTS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target demo_tutorial lessonplay quizplay
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLP_WERROR=$(WERROR) \
+	  -DLP_DEMO_DIR=$(abspath $(BUILD))/demo >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web
+	bash tests/web/node_plays_as_native.sh $(BUILD) $(WEB_BUILD)
 
 test: deps checks unit-tests sanitize-tests fuzz-tests
 
@@ -66,4 +92,4 @@ bench: build
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

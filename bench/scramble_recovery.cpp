@@ -1,7 +1,8 @@
 // How well scrambled chapters' offsets are found: windows of 1 to 50 lines
 // from the demo's chapters and from generated script text, each scrambled
-// with random offset pairs (and with our own pair, which must be kept), and
-// the cost of the search on a 10 000-line chapter.
+// with random offset pairs (and with our own pair, which must be kept), how
+// many of those pairs our own pair reads as chapter text too, and the cost
+// of the search on a 10 000-line chapter.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -95,25 +96,35 @@ int keptOwnPair(const std::vector<std::string>& source, size_t lineCount, std::m
 
 struct Tally {
   int recovered = 0;
-  int tried = 0;
+  int tried = 0;   // pairs our own pair cannot read: the search decides
+  int kept = 0;    // pairs whose text our own pair reads as chapter text too
+  int strays = 0;  // of those, how many were not given our own pair
 };
 
 // 500 pairs for windows of LINECOUNT lines from SOURCE; pairs that cannot
 // scramble the window (a character would become a line break or the
-// end-of-file byte, which no tool could have written) are drawn again.
+// end-of-file byte, which no tool could have written) are drawn again. A
+// pair whose file our own pair descrambles into chapter text cannot be told
+// from a file of ours, and keeps our pair by rule: it is counted apart.
 Tally tallyWindows(const std::vector<std::string>& source, size_t lineCount, std::mt19937& rng) {
   std::uniform_int_distribution<size_t> start(0, source.size() - lineCount);
   std::uniform_int_distribution<int> offset(0, 255);
   Tally t;
-  while (t.tried < 500) {
+  while (t.tried + t.kept < 500) {
     const std::string text = join(source, start(rng), lineCount);
     const lp::ScrambleOffsets pair{static_cast<uint8_t>(offset(rng)),
                                    static_cast<uint8_t>(offset(rng))};
     std::string error;
     const auto bytes = lp::scrambleChapter(text, lp::ScrambleForm::Newer, error, 1, pair);
     if (!bytes) continue;
+    const lp::ScrambleOffsets found = lp::recoverScrambleOffsets(*bytes).offsets;
+    if (!lp::firstStrayByte(*bytes, lp::kDefaultScrambleOffsets)) {
+      ++t.kept;
+      if (found != lp::kDefaultScrambleOffsets) ++t.strays;
+      continue;
+    }
     ++t.tried;
-    if (lp::recoverScrambleOffsets(*bytes).offsets == pair) ++t.recovered;
+    if (found == pair) ++t.recovered;
   }
   return t;
 }
@@ -126,8 +137,10 @@ int main() {
   std::mt19937 rng(seed ? static_cast<unsigned>(std::atoi(seed)) : 20261224u);
   const std::vector<std::string> demo = demoLines();
   const std::vector<std::string> generated = generatedLines(rng, 20000);
-  std::printf("scramble_recovery: pairs recovered exactly, of 500 random pairs a row\n");
-  std::printf("%-6s %-12s %-12s %s\n", "lines", "demo", "generated",
+  std::printf(
+      "scramble_recovery: of 500 random pairs a row, those our own pair cannot read (found\n"
+      "exactly, of them) and those it reads as chapter text too (kept by rule)\n");
+  std::printf("%-6s %-12s %-6s %-12s %-6s %s\n", "lines", "demo", "kept", "generated", "kept",
               "our own pair kept (demo, generated, of 500)");
   bool goalMet = true;
   for (const size_t lines : {1, 2, 3, 6, 10, 50}) {
@@ -135,10 +148,10 @@ int main() {
     const Tally g = tallyWindows(generated, lines, rng);
     const int keptDemo = keptOwnPair(demo, lines, rng);
     const int keptGenerated = keptOwnPair(generated, lines, rng);
-    std::printf("%-6zu %3d of %-5d %3d of %-5d %d, %d\n", lines, d.recovered, d.tried, g.recovered,
-                g.tried, keptDemo, keptGenerated);
+    std::printf("%-6zu %3d of %-5d %-6d %3d of %-5d %-6d %d, %d\n", lines, d.recovered, d.tried,
+                d.kept, g.recovered, g.tried, g.kept, keptDemo, keptGenerated);
     if (lines >= 6 && (d.recovered != d.tried || g.recovered != g.tried)) goalMet = false;
-    if (keptDemo != 500 || keptGenerated != 500) goalMet = false;
+    if (keptDemo != 500 || keptGenerated != 500 || d.strays != 0 || g.strays != 0) goalMet = false;
   }
 
   // The search on a 10 000-line chapter, best of 20.
@@ -159,6 +172,7 @@ int main() {
   }
   std::printf("10 000 lines (%zu bytes): search %.2f ms (best of 20)\n", bytes->size(), best);
   if (best >= 5.0) goalMet = false;
-  std::printf("goal (every pair from 6 lines, under 5 ms): %s\n", goalMet ? "met" : "missed");
+  std::printf("goal (every pair our own cannot read from 6 lines, under 5 ms): %s\n",
+              goalMet ? "met" : "missed");
   return 0;
 }

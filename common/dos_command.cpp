@@ -60,7 +60,7 @@ void runChild(Platform& p, std::string_view commandLine) {
       argv.insert(argv.end(), p.programs.playerOptions.begin(), p.programs.playerOptions.end());
       argv.emplace_back("--");
       argv.insert(argv.end(), words.begin() + 1, words.end());
-      runProgramWithArgs(p, argv, commandLine);
+      runCompanionPlayer(p, argv, commandLine);
       return;
     }
   }

@@ -63,27 +63,13 @@ constexpr std::array<std::string_view, 12> kHelpRows = {
 
 constexpr uint8_t kHelpAttr = 0x70;  // black on light grey
 
-// The editor's view of one key: extended keys and the mouse keep their codes
-// apart from typed characters of the same value.
-struct EditKey {
-  bool typed = false;
-  int code = 0;
-};
-
 // Mouse movement is no key here; the buttons stand for Esc and Enter.
-EditKey nextKey(Platform& p) {
+KeyPress nextKey(Platform& p) {
   for (;;) {
     const KeyPress k = readKeyPress(p);
-    switch (k.kind) {
-      case KeyPress::Kind::Typed:
-        return {true, k.code};
-      case KeyPress::Kind::Extended:
-        return {false, k.code};
-      case KeyPress::Kind::Mouse:
-        if (k.code == keys::kRightButton) return {true, keys::kEsc};
-        if (k.code == keys::kLeftButton) return {true, keys::kEnter};
-        break;
-    }
+    if (k.kind != KeyPress::Kind::Mouse) return k;
+    if (k.code == keys::kRightButton) return {KeyPress::Kind::Typed, keys::kEsc};
+    if (k.code == keys::kLeftButton) return {KeyPress::Kind::Typed, keys::kEnter};
   }
 }
 
@@ -204,20 +190,16 @@ void editLine(Platform& p, std::string& field, int col, int row, bool accents, u
   f.show();
   int ending = 0;
   while (ending == 0) {
-    EditKey key = nextKey(p);
-    if (accents && !key.typed && key.code >= keys::kF1 && key.code <= kF8) {
-      if (key.code == keys::kF1) {
-        showAccentHelp(p);
+    KeyPress key = nextKey(p);
+    if (accents) {
+      const std::optional<KeyPress> taken = takeAccentKeys(p, key, [&p] { return nextKey(p); });
+      if (!taken) {
         f.placeCursor();
         continue;
       }
-      const int fkey = key.code;
-      key = nextKey(p);
-      if (key.typed) {
-        if (auto accented = accentedCharacter(fkey, key.code)) key.code = *accented;
-      }
+      key = *taken;
     }
-    if (!key.typed) {
+    if (key.kind != KeyPress::Kind::Typed) {
       if (extendedKey(f, key.code)) ending = key.code;
     } else if (key.code == keys::kEnter) {
       ending = keys::kEnter;
@@ -240,19 +222,18 @@ void editLine(Platform& p, std::string& field, int col, int row, bool accents, u
   p.display.cursor.shape = CursorShape::Underline;
 }
 
-std::string typeLine(Platform& p, int maxChars) {
-  const Cursor at = p.display.cursor;
-  const int width = std::clamp(std::min(maxChars, kScreenCols - at.col + 1), 1, kMaxFieldChars);
-  std::string field;
-  uint8_t endKey = 0;
-  do {
-    field.resize(static_cast<size_t>(width), ' ');
-    endKey = 0;
-    editLine(p, field, at.col, at.row, true, endKey);
-  } while (endKey != keys::kEnter && endKey != keys::kEsc);
-  const size_t last = field.find_last_not_of(' ');
-  field.resize(last == std::string::npos ? 0 : last + 1);
-  return field;
+std::optional<KeyPress> takeAccentKeys(Platform& p, const KeyPress& key,
+                                       const std::function<KeyPress()>& next) {
+  if (key.kind != KeyPress::Kind::Extended || key.code < keys::kF1 || key.code > kF8) return key;
+  if (key.code == keys::kF1) {
+    showAccentHelp(p);
+    return std::nullopt;
+  }
+  KeyPress letter = next();
+  if (letter.kind == KeyPress::Kind::Typed) {
+    if (auto accented = accentedCharacter(key.code, letter.code)) letter.code = *accented;
+  }
+  return letter;
 }
 
 }  // namespace lp

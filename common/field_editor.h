@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/input/input.h"
 
 namespace lp {
 
@@ -29,9 +32,11 @@ std::optional<uint8_t> accentedCharacter(int fkey, int letter);
 // The accent keys' help panel; closed by any key or mouse button.
 void showAccentHelp(Platform& p);
 
-// A line typed at the hardware cursor into a field reaching to the end of the
-// row (at most MAXCHARS), with the accent keys; ends with Enter, Esc giving an
-// empty line, the other ending keys going on editing. Trailing blanks are cut.
-std::string typeLine(Platform& p, int maxChars);
+// The accent keys as a line editor takes them, KEY being the key just read:
+// F1 shows the help panel and gives no key; F2 to F8 read the following key
+// with NEXT and give its accented character (that key itself when it has
+// none). Any other key comes back as it is.
+std::optional<KeyPress> takeAccentKeys(Platform& p, const KeyPress& key,
+                                       const std::function<KeyPress()>& next);
 
 }  // namespace lp

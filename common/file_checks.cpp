@@ -42,11 +42,9 @@ bool isFolder(Platform& p, std::string_view name) {
 
 bool isUsableFileName(Platform& p, std::string_view name) {
   if (hasWildCards(p, name)) return false;
-  if (fileExists(p, name)) return true;
-  if (createEmptyFile(p.files, name)) {
-    removeFile(p.files, name);
-    return true;
-  }
+  // Told without making a file to try the name, which would change the
+  // folder and could remove a file of that name that came meanwhile.
+  if (fileExists(p, name) || canCreateFile(p.files, name)) return true;
   showIllegalFileName(p, name);
   return false;
 }

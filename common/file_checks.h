@@ -11,6 +11,8 @@ struct Platform;
 
 // True when NAME contains "*" or "?"; then also shows "Wild cards are not supported.".
 bool hasWildCards(Platform& p, std::string_view name);
+// No wild cards, and a file of that name is there or could be made there;
+// otherwise shows the message. Nothing is made to find out.
 bool isUsableFileName(Platform& p, std::string_view name);
 // The rule for every file a lesson writes or deletes: it lies inside the
 // lesson's folder or a --drive folder and is no device. Otherwise shows

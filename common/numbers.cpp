@@ -55,6 +55,10 @@ bool parseNumber(Platform& p, std::string_view text, int16_t& value) {
   return false;
 }
 
+bool isNumberText(std::string_view text) {
+  return convert(text).has_value();
+}
+
 int16_t digitsToNumber(std::string_view text) {
   return convert(text).value_or(int16_t{0});
 }

@@ -14,6 +14,8 @@ struct Platform;
 bool parseNumber(Platform& p, std::string_view text, int16_t& value);
 // The same conversion without a message: 0 for a text that does not convert.
 int16_t digitsToNumber(std::string_view text);
+// Whether parseNumber takes TEXT (lnkit check names an argument it refuses).
+bool isNumberText(std::string_view text);
 constexpr bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }

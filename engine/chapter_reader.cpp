@@ -86,8 +86,7 @@ ScrambleOffsets chooseScrambleOffsets(EngineContext& ctx) {
   if (s.givenScrambleOffsets) return *s.givenScrambleOffsets;
   const RecoveredOffsets found = recoverScrambleOffsets(s.chapter.bytes);
   if (found.recovered) {
-    ctx.p.trace.line("scramble " + std::to_string(found.offsets.odd) + "," +
-                     std::to_string(found.offsets.even));
+    ctx.p.trace.line("scramble " + offsetsText(found.offsets));
   }
   return found.offsets;
 }

@@ -24,6 +24,11 @@ inline constexpr std::array<uint8_t, 4> kOlderScrambledSignature = {0x03, 0x43, 
 inline constexpr std::array<uint8_t, 4> kNewerScrambledSignature = {0x03, 0x43, 0x9C, 0x50};
 inline constexpr std::array<uint8_t, 4> kOldChapterSignature = {0x03, 'C', 'H', 'P'};
 
+// "ODD,EVEN", as the command line takes a pair and the trace and the kit name it.
+inline std::string offsetsText(ScrambleOffsets offsets) {
+  return std::to_string(offsets.odd) + "," + std::to_string(offsets.even);
+}
+
 inline uint8_t scrambleOffsetAt(size_t index, ScrambleOffsets offsets) {  // index from 0
   return index % 2 == 0 ? offsets.odd : offsets.even;
 }

@@ -1,10 +1,11 @@
 // The media string interpreter: one action per kind letter.
 #include "media/media_command.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "common/dos_command.h"
@@ -30,9 +31,14 @@ double secondsOf(std::string_view text) {
   // Only digits, a point, a sign and an exponent can be part of the number:
   // "inf" and "nan" are not numbers here.
   if (text.find_first_not_of("0123456789.+-eE") != std::string_view::npos) return 0.0;
+  // Read in the classic locale, whatever the user's: a point is the
+  // decimal point. (Not std::from_chars: some standard libraries have no
+  // floating-point form of it.)
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0.0;
+  in >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return 0.0;
   return value;
 }
 

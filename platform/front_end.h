@@ -47,6 +47,10 @@ class FrontEnd {
   // reads input meanwhile (an endless jump never does). Asked between the
   // lines of a chapter, so it must cost next to nothing.
   virtual bool takeBreak() { return false; }
+  // True once the user has closed the program's window: the program ends at
+  // once as after a break, with no screen that waits for a key, and every
+  // wait from then on ends in a break.
+  virtual bool closed() const { return false; }
   // Drops keys typed ahead that the front end holds. Scripted input is not
   // typed ahead: a headless front end keeps its script.
   virtual void flushTypeAhead() = 0;

@@ -27,6 +27,8 @@ enum class OptionId {
   PngDir,
   Window,
   NoPrograms,
+  TracePages,
+  Message,
   ScrambleOffsets,
   Help,
   Version,
@@ -38,6 +40,7 @@ struct OptionInfo {
   OptionId id;
   std::string_view valueName;  // empty for a flag
   std::string_view meaning;
+  std::optional<Player> only{};  // the one player that takes it; both when empty
 };
 
 constexpr OptionInfo kOptions[] = {
@@ -66,10 +69,16 @@ constexpr OptionInfo kOptions[] = {
      "every snapshot of the dump is also written as DIR/NNNN.png (720x400)"},
     {"--no-programs", OptionId::NoPrograms, "",
      "lesson commands that would run a program or command line run nothing"},
+    {"--trace-pages", OptionId::TracePages, "",
+     "the trace also names each wait to go on from a page (page-wait CHAPTER)",
+     Player::Lessonplay},
+    {"--message", OptionId::Message, "TEXT",
+     "show TEXT in a message box before the lesson starts", Player::Lessonplay},
     {"--scramble-offsets", OptionId::ScrambleOffsets, "ODD,EVEN",
-     "descramble chapters with these offsets (0-255) instead of finding them"},
+     "descramble chapters with these offsets (0-255) instead of finding them", Player::Lessonplay},
     {"--start", OptionId::Start, "CHAPTER[:PAGE]",
-     "lessonplay starts at that chapter (and page) instead of the first one"},
+     "start at that chapter (and page) instead of the configuration's first one",
+     Player::Lessonplay},
     {"--help", OptionId::Help, "", "show this help and exit"},
     {"--version", OptionId::Version, "", "show the version and exit"},
 };
@@ -142,6 +151,12 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
     case OptionId::NoPrograms:
       o.noPrograms = true;
       break;
+    case OptionId::TracePages:
+      o.tracePages = true;
+      break;
+    case OptionId::Message:
+      o.message = value;
+      break;
     case OptionId::ScrambleOffsets:
       o.scrambleOffsets = parseScrambleOffsets(value);
       if (!o.scrambleOffsets)
@@ -173,7 +188,15 @@ std::string apply(PlatformOptions& o, const OptionInfo& info, const std::string&
   return "";
 }
 
+bool takes(const OptionInfo& info, Player player) {
+  return !info.only || *info.only == player;
+}
+
 }  // namespace
+
+std::string_view playerName(Player player) {
+  return player == Player::Lessonplay ? "lessonplay" : "quizplay";
+}
 
 std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view text) {
   const auto number = [](std::string_view digits) -> std::optional<uint8_t> {
@@ -194,7 +217,7 @@ std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view
   return std::make_pair(*odd, *even);
 }
 
-OptionsResult parseOptions(std::span<const std::string> args) {
+OptionsResult parseOptions(std::span<const std::string> args, Player player) {
   OptionsResult result;
   PlatformOptions& o = result.options;
   size_t i = 0;
@@ -222,6 +245,11 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     const OptionInfo* info = findOption(name);
     if (info == nullptr) {
       result.error = "unknown option " + std::string(name) + " (see --help)";
+      return result;
+    }
+    if (!takes(*info, player)) {
+      result.error = "option " + std::string(name) + " is " + std::string(playerName(*info->only)) +
+                     "'s, not " + std::string(playerName(player)) + "'s (see --help)";
       return result;
     }
     std::string value;
@@ -256,13 +284,14 @@ OptionsResult parseOptions(std::span<const std::string> args) {
   return result;
 }
 
-std::string optionsHelp(std::string_view program, std::string_view programArgs) {
-  std::string text = "Usage: " + std::string(program) + " [OPTIONS] [--] " +
+std::string optionsHelp(Player player, std::string_view programArgs) {
+  std::string text = "Usage: " + std::string(playerName(player)) + " [OPTIONS] [--] " +
                      std::string(programArgs) +
                      "\n\nOptions may stand anywhere before \"--\".\n\nOptions:\n";
   constexpr size_t kColumn = 26;
   constexpr size_t kWidth = 79;
   for (const OptionInfo& info : kOptions) {
+    if (!takes(info, player)) continue;
     std::string left = "  " + std::string(info.name);
     if (info.id == OptionId::Help) left = "  -h, --help";
     if (!info.valueName.empty()) left += " " + std::string(info.valueName);

@@ -7,12 +7,18 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace lp {
 
 enum class ClockKind { Default, Virtual, Real };
+
+// The two players: most options are both players', a few one player's own.
+enum class Player { Lessonplay, Quizplay };
+
+std::string_view playerName(Player player);
 
 struct PlatformOptions {
   bool headless = false;                // also implied by keys or keysFile
@@ -27,9 +33,11 @@ struct PlatformOptions {
   bool noSound = false;
   std::optional<std::string> audioOut;
   std::optional<std::string> voiceDriver;
-  std::optional<std::string> pngDir;  // every snapshot also as DIR/NNNN.png
-  bool window = false;                // a desktop window instead of the terminal
-  bool noPrograms = false;            // lesson commands run no program or command line
+  std::optional<std::string> pngDir;   // every snapshot also as DIR/NNNN.png
+  bool window = false;                 // a desktop window instead of the terminal
+  bool noPrograms = false;             // lesson commands run no program or command line
+  bool tracePages = false;             // "page-wait CHAPTER PAGE" lines in the trace
+  std::optional<std::string> message;  // --message TEXT (lessonplay): shown before the lesson
   // --scramble-offsets ODD,EVEN: scrambled chapters use these instead of the
   // offsets found from the file.
   std::optional<std::pair<uint8_t, uint8_t>> scrambleOffsets;
@@ -50,13 +58,14 @@ struct OptionsResult {
   std::string error;  // empty when the options were understood
 };
 
-// ARGS are the arguments after the program name.
-OptionsResult parseOptions(std::span<const std::string> args);
+// ARGS are the arguments after PLAYER's name. An option of the other player
+// is an error that names it.
+OptionsResult parseOptions(std::span<const std::string> args, Player player);
 
 // "ODD,EVEN", two numbers 0 to 255, as --scramble-offsets takes them.
 std::optional<std::pair<uint8_t, uint8_t>> parseScrambleOffsets(std::string_view text);
 
-// The text printed for --help, naming PROGRAM and its own arguments.
-std::string optionsHelp(std::string_view program, std::string_view programArgs);
+// The text printed for --help: PLAYER's own arguments and options.
+std::string optionsHelp(Player player, std::string_view programArgs);
 
 }  // namespace lp

@@ -16,11 +16,20 @@
 
 namespace lp {
 
+struct Platform;
+// Shows the physical screen and the hardware cursor through the front end.
+void presentScreen(Platform& p);
+
 struct Platform {
   Platform(FrontEnd& fe, Trace& tr) : frontEnd(fe), trace(tr) {
     input.mouse.present = fe.hasMouse();
     random.seed(fe.randomSeed());
+    // What is drawn is seen while a slow drive keeps the program waiting.
+    files.beforeSlowAccess = [this] { presentScreen(*this); };
   }
+  // The file layer holds on to this very context.
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
 
   FrontEnd& frontEnd;
   Trace& trace;
@@ -34,8 +43,5 @@ struct Platform {
   Random random;
   FailureReport failure;  // set when the run is ending because its start failed
 };
-
-// Shows the physical screen and the hardware cursor through the front end.
-void presentScreen(Platform& p);
 
 }  // namespace lp

@@ -24,12 +24,18 @@ struct Termination {
   std::string message{};  // shown in the message box before the error screen, when not empty
 };
 
+// The exit codes of a failed start: the usual one, and that of options
+// the program cannot follow.
+constexpr int kFailureExit = 1;
+constexpr int kUsageExit = 2;
+
 // Why a run that ended normally still failed to do its job (a lesson that
 // could not be started): the one line on standard error after the terminal
 // is given back, and a non-zero exit code. Empty when nothing went wrong.
 struct FailureReport {
   std::string file{};
   std::string cause{};
+  int exitCode = kFailureExit;  // kUsageExit for a start the command line asked wrongly
   bool empty() const { return cause.empty(); }
 };
 

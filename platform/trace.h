@@ -20,9 +20,13 @@ class Trace {
   bool enabled() const { return file_ != nullptr; }
   // Writes one line; TEXT is code page 437 and is written as UTF-8.
   void line(std::string_view text);
+  // Whether the waits to go on from a page are traced too (--trace-pages).
+  bool pageWaits() const { return pageWaits_; }
+  void tracePageWaits(bool on) { pageWaits_ = on; }
 
  private:
   std::FILE* file_ = nullptr;
+  bool pageWaits_ = false;
 };
 
 }  // namespace lp

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing (Debian and its derivatives).
-#   install-deps.sh          what building and playing need
-#   install-deps.sh --test   that, and what the tests need as well
+#   install-deps.sh            what building and playing need
+#   install-deps.sh --package  that, and what making the Debian package needs
+#   install-deps.sh --test     all that, and what the tests need as well
+#   install-deps.sh --web      what building and playing need, and the
+#                              WebAssembly compiler with node to run its players
 # Without root it uses sudo when it may; otherwise it stops with the exact
 # line to run.
 set -euo pipefail
@@ -13,16 +16,32 @@ packages=(
   libxxhash-dev
   scdoc
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(
-    libgtest-dev libgmock-dev
-    clang libclang-rt-dev
-    clang-format
-    tmux
-    xvfb xdotool imagemagick
-    dpkg-dev file
-  )
-fi
+case "${1:-}" in
+  "") ;;
+  --package | --test)
+    # cpack's Debian generator: dpkg-shlibdeps and file find the libraries
+    # the programs need (the tests build and unpack the package too).
+    packages+=(dpkg-dev file)
+    ;;&
+  --test)
+    packages+=(
+      libgtest-dev libgmock-dev
+      clang libclang-rt-dev
+      clang-format
+      tmux
+      xvfb xdotool imagemagick openbox wmctrl
+      lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl
+    )
+    ;;
+  --package) ;;
+  --web)
+    packages+=(emscripten nodejs)
+    ;;
+  *)
+    echo "usage: install-deps.sh [--package|--test|--web]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

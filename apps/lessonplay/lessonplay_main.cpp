@@ -3,14 +3,21 @@
 
 #include "apps/lessonplay/run_program.h"
 #include "apps/shared/player_main.h"
+#include "engine/startup/startup.h"
+#include "platform/files/dos_files.h"
 #include "platform/options.h"
 
 namespace lp {
 
 int lessonplayMain(const std::vector<std::string>& args, std::string_view selfPath) {
-  return runPlayerMain("lessonplay", "CONFIGURATION[.CNF] [/S]", args, [&](PlayerRun& run) {
-    return runProgram(run.p, run.options, selfPath, run.startAttr);
-  });
+  const auto checkCommandLine = [](const PlatformOptions& options, const DosFiles& files) {
+    return options.programArgs.empty()
+               ? FailureReport{}
+               : configurationStartFailure(files, options.programArgs.front());
+  };
+  return runPlayerMain(
+      Player::Lessonplay, "CONFIGURATION[.CNF] [/S]", args, checkCommandLine,
+      [&](PlayerRun& run) { return runProgram(run.p, run.options, selfPath, run.startAttr); });
 }
 
 }  // namespace lp

@@ -6,6 +6,7 @@
 
 #include "apps/lessonplay/lesson_commands.h"
 #include "apps/shared/player_main.h"
+#include "common/message_box.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/lesson_settings.h"
@@ -51,6 +52,8 @@ int runProgram(Platform& p, const PlatformOptions& options, std::string_view sel
   if (chooseConfiguration(ctx)) {
     p.display.cursor.visible = false;
     setDefaultSettings(settings);
+    // What an author's tool has to say (lnkit play's build error) comes first.
+    if (options.message) showMessage(p, *options.message);
     runLesson(ctx);
   }
   endProgram(ctx);

@@ -62,24 +62,44 @@ QuizStyle styleOf(std::string_view fileName) {
   return QuizStyle::None;
 }
 
+// Why the file named on the command line cannot be played: the message box's
+// text and the line on standard error. Empty when it can.
+struct Refusal {
+  std::string message;
+  FailureReport failure;
+};
+
+Refusal refusalOf(const DosFiles& files, const std::string& fileName) {
+  const auto refuse = [&](std::string message, const std::string& cause) {
+    return Refusal{std::move(message), {fileName, cause}};
+  };
+  const std::string notQuestionFile = "not a question file (.QIZ, .TST or .MLT)";
+  if (fileName.find('.') == std::string::npos) {
+    return refuse(std::string(kExtensionMessage), notQuestionFile);
+  }
+  if (!dosFileExists(files, fileName)) {
+    return refuse("I cannot find the file " + utf8ToCp437(fileName), "not found");
+  }
+  if (dosIsDirectory(files, fileName)) {
+    return refuse(utf8ToCp437(fileName) + " is a folder, not a question file.",
+                  "a folder, not a question file");
+  }
+  if (styleOf(fileName) != QuizStyle::None) return {};
+  // The original ended here without a word; a script could not tell.
+  if (upperCase(splitDosName(fileName).ext) == ".CNF") {
+    return refuse(utf8ToCp437(fileName) + " is a lesson configuration: lessonplay plays it.",
+                  "a lesson configuration: lessonplay plays it");
+  }
+  return refuse(std::string(kExtensionMessage), notQuestionFile);
+}
+
 // Plays the file named on the command line, after the checks of its name.
 void playCommandLineFile(QuizContext& ctx, const std::string& fileName) {
   Platform& p = ctx.p;
-  const auto refuse = [&](std::string_view message, const std::string& cause) {
-    showMessage(p, message);
-    p.failure = {fileName, cause};
-  };
-  if (fileName.find('.') == std::string::npos) {
-    refuse(kExtensionMessage, "not a question file (.QIZ, .TST or .MLT)");
-    return;
-  }
-  if (!fileExists(p, fileName)) {
-    refuse("I cannot find the file " + utf8ToCp437(fileName), "not found");
-    return;
-  }
-  if (isFolder(p, fileName)) {
-    refuse(utf8ToCp437(fileName) + " is a folder, not a question file.",
-           "a folder, not a question file");
+  const Refusal refusal = refusalOf(p.files, fileName);
+  if (!refusal.failure.empty()) {
+    showMessage(p, refusal.message);
+    p.failure = refusal.failure;
     return;
   }
   switch (styleOf(fileName)) {
@@ -93,13 +113,6 @@ void playCommandLineFile(QuizContext& ctx, const std::string& fileName) {
       runMultipleChoiceMode(ctx, fileName);
       break;
     case QuizStyle::None:
-      // The original ended here without a word; a script could not tell.
-      if (upperCase(splitDosName(fileName).ext) == ".CNF") {
-        refuse(utf8ToCp437(fileName) + " is a lesson configuration: lessonplay plays it.",
-               "a lesson configuration: lessonplay plays it");
-      } else {
-        refuse(kExtensionMessage, "not a question file (.QIZ, .TST or .MLT)");
-      }
       break;
   }
 }
@@ -134,7 +147,14 @@ void endProgram(Platform& p, uint8_t startAttr) {
 }  // namespace
 
 int quizplayMain(const std::vector<std::string>& args, std::string_view selfPath) {
-  return runPlayerMain("quizplay", kProgramArgs, args, [&](PlayerRun& run) {
+  const auto checkCommandLine = [](const PlatformOptions& options, const DosFiles& files) {
+    const QuizplayArgs given = takeQuizplayArgs(options.programArgs);
+    // "/LN": a lesson started the player on the lesson's screen and named the
+    // file; what is wrong with it is shown there, as for any file a lesson names.
+    if (!given.fileName || given.voiceReady) return FailureReport{};
+    return refusalOf(files, *given.fileName).failure;
+  };
+  return runPlayerMain(Player::Quizplay, kProgramArgs, args, checkCommandLine, [&](PlayerRun& run) {
     runQuizplay(run.p, takeQuizplayArgs(run.options.programArgs), selfPath);
     endProgram(run.p, run.startAttr);
     return 0;

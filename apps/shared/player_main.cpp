@@ -12,6 +12,7 @@
 #include "common/dos_command.h"
 #include "common/error_screen.h"
 #include "common/message_box.h"
+#include "platform/files/dos_files.h"
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/self_check.h"
@@ -19,13 +20,14 @@
 #include "platform/standard_error.h"
 #include "platform/termination.h"
 #include "platform/text/cp437.h"
+#include "platform/trace.h"
 
 namespace lp {
 
 namespace {
 
-constexpr int kRunTimeErrorExit = 1;
-constexpr int kOptionErrorExit = 2;
+constexpr int kRunTimeErrorExit = kFailureExit;
+constexpr int kOptionErrorExit = kUsageExit;
 constexpr int kEndOfInputExit = 3;
 constexpr int kBreakExit = 255;
 constexpr int kNotEnoughMemory = 8;
@@ -46,10 +48,11 @@ int exitCodeOf(const Termination& t) {
 
 // A run-time error ends through the error screen, a break through the break
 // screen. Their own key wait may meet the end of the input script or another
-// break, which then decides the exit code.
+// break, which then decides the exit code. A closed window shows neither.
 int endEarly(Platform& p, const Termination& t, uint8_t startAttr) {
   if (t.kind != Termination::Kind::RunTimeError && t.kind != Termination::Kind::Break)
     return exitCodeOf(t);
+  if (p.frontEnd.closed()) return exitCodeOf(t);
   const int code = t.kind == Termination::Kind::Break ? kBreakExit : t.exitCode;
   try {
     if (!t.message.empty()) showMessage(p, t.message);
@@ -138,13 +141,38 @@ std::vector<std::string> childPlayerOptions(const PlatformOptions& o) {
   return out;
 }
 
+// The check of the command line's files on the files alone, with the drives
+// the options give; a file too large to read is a failure like the others.
+FailureReport commandLineFailure(const PlatformOptions& options, const CommandLineCheck& check) {
+  DosFiles files;
+  for (const auto& [letter, dir] : options.drives) files.drives[letter] = dir;
+  try {
+    return check(options, files);
+  } catch (const Termination& t) {
+    return reportOf(t);
+  }
+}
+
+// A start refused before the terminal was taken: the trace's last line, if
+// there is a trace, and the line on standard error.
+int refuseStart(std::string_view program, const PlatformOptions& options,
+                const FailureReport& failure) {
+  Trace trace;
+  if (options.traceFile && trace.open(*options.traceFile)) {
+    trace.line("exit " + std::to_string(kRunTimeErrorExit));
+  }
+  writeStandardError(failureLine(program, failure.file, failure.cause));
+  return kRunTimeErrorExit;
+}
+
 }  // namespace
 
-int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
-                  const std::vector<std::string>& args,
+int runPlayerMain(Player player, std::string_view programArgsHelp,
+                  const std::vector<std::string>& args, const CommandLineCheck& check,
                   const std::function<int(PlayerRun&)>& body) {
+  const std::string_view program = playerName(player);
   const std::string name(program);
-  const OptionsResult parsed = parseOptions(args);
+  const OptionsResult parsed = parseOptions(args, player);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), parsed.error.c_str());
     return kOptionErrorExit;
@@ -152,8 +180,14 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
   const PlatformOptions& options = parsed.options;
   if (options.help || options.version) {
     const std::string text =
-        options.help ? optionsHelp(program, programArgsHelp) : name + " " + LP_VERSION + "\n";
+        options.help ? optionsHelp(player, programArgsHelp) : name + " " + LP_VERSION + "\n";
     return writeStandardOutput(name, text) ? 0 : kRunTimeErrorExit;
+  }
+  // Keys imply headless, as the session takes them.
+  const bool headless = options.headless || options.keys || options.keysFile;
+  if (!headless && check) {
+    const FailureReport failure = commandLineFailure(options, check);
+    if (!failure.empty()) return refuseStart(program, options, failure);
   }
 
   std::string error;
@@ -180,7 +214,7 @@ int runPlayerMain(std::string_view program, std::string_view programArgsHelp,
     failure = reportOf(outOfMemory);
   }
   // A start that failed never reports success.
-  if (!failure.empty() && exitCode == 0) exitCode = kRunTimeErrorExit;
+  if (!failure.empty() && exitCode == 0) exitCode = failure.exitCode;
   // The exit order: the error screen above, then what a swapping run left
   // open, then the trace's last line and the terminal given back.
   releaseSwap(p);

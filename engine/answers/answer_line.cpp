@@ -1,6 +1,6 @@
 // The one place a learner's typed answer is read, so that every question
 // asks for it the same way.
-#include "common/field_editor.h"
+#include "common/typed_line.h"
 #include "engine/answers/answers.h"
 
 namespace lp {

@@ -12,8 +12,9 @@ struct EngineContext;
 struct Platform;
 
 // A line of up to MAXLEN characters typed at the hardware cursor in the
-// current colours, in the field editor with its accent keys (the field reaches
-// to the end of the row); every typed answer of the lesson goes through here.
+// current colours, as plain line input with the accent keys (typeLine): it
+// writes nothing but what is typed. Every typed answer of the lesson goes
+// through here.
 std::string readAnswerLine(Platform& p, int maxLen);
 
 // Whether ANSWER is right for the comma-separated ANSWERLIST: with EXACT it

@@ -27,6 +27,25 @@ void resetChapterState(EngineContext& ctx) {
   s.followOnFile.clear();
 }
 
+namespace {
+
+// A start page the chapter does not have is the author's mistake on the
+// command line: said, with the pages there are, and ended as a wrong option.
+void refuseStartPastEnd(EngineContext& ctx) {
+  EngineState& s = ctx.state;
+  const size_t pages = s.chapter.index.pageMarks.size() + 1;
+  ctx.p.failure = {s.chapterFileName,
+                   "--start page " + std::to_string(s.startPage) +
+                       " is past the chapter's end: it has " + std::to_string(pages) +
+                       (pages == 1 ? " page" : " pages"),
+                   kUsageExit};
+  s.startPage = 0;
+  resetChapterState(ctx);
+  closeChapterFile(ctx);
+}
+
+}  // namespace
+
 void runChapter(EngineContext& ctx) {
   EngineState& s = ctx.state;
   s.chainFailed = false;
@@ -48,6 +67,10 @@ void runChapter(EngineContext& ctx) {
   if (s.startPage > 1) {
     s.pageCount = s.startPage;
     rewindToPreviousPage(ctx);
+    if (s.stopChapter) {
+      refuseStartPastEnd(ctx);
+      return;
+    }
   }
   s.startPage = 0;
   do {

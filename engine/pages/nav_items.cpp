@@ -104,29 +104,31 @@ NavBar buildNavBar(const EngineState& s, const LessonSettings& settings, std::st
   }
 
   for (const char c : options) {
-    switch (c) {
-      case 'N':
+    const BarOption* option = findArgumentLetter(kBarOptions, c);
+    if (option == nullptr) continue;
+    switch (*option) {
+      case BarOption::Next:
         bar.item(kNavNext).enabled = true;
         bar.item(kNavQuit).enabled = false;
         break;
-      case 'Q':
+      case BarOption::Quit:
         bar.item(kNavQuit).enabled = true;
         bar.item(kNavNext).enabled = false;
         break;
-      case 'H':
+      case BarOption::Help:
         bar.item(kNavHelp).enabled = true;
         break;
-      case 'P':
+      case BarOption::Back:
         bar.item(kNavBack).enabled = true;
         break;
-      case 'D':
+      case BarOption::DosShell:
         bar.item(kNavUtilities).enabled = true;
         break;
-      case 'U':
+      case BarOption::Utilities:
         bar.item(kNavUtilities).enabled = s.extendedCommands && settings.utilityCount > 0;
         break;
-      default:
-        break;
+      case BarOption::SideToolBar:
+        break;  // chooseBarStyle's
     }
   }
   bar.highlighted = bar.item(kNavNext).enabled ? kNavNext : kNavQuit;

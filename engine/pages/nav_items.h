@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/interpreter/command_table.h"
+
 namespace lp {
 
 struct EngineState;
@@ -51,6 +53,15 @@ struct NavBar {
   int count() const { return static_cast<int>(items.size()); }
   NavItem& item(int n) { return items[static_cast<size_t>(n - 1)]; }
   const NavItem& item(int n) const { return items[static_cast<size_t>(n - 1)]; }
+};
+
+// What an option letter of a "#W" line asks of the bar: the builder below
+// and lnkit check read the same rows, and a letter without a row is ignored.
+enum class BarOption { Next, Quit, Help, Back, DosShell, Utilities, SideToolBar };
+inline constexpr ArgumentLetter<BarOption> kBarOptions[] = {
+    {'N', BarOption::Next},        {'Q', BarOption::Quit},     {'H', BarOption::Help},
+    {'P', BarOption::Back},        {'D', BarOption::DosShell}, {'U', BarOption::Utilities},
+    {'T', BarOption::SideToolBar},
 };
 
 // The side tool bar when the options ask for it ("T") and the extended or

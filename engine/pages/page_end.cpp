@@ -193,9 +193,17 @@ bool runNavItem(EngineContext& ctx, const NavBar& bar, int chosen) {
 
 }  // namespace
 
+void traceWaitForPage(EngineContext& ctx) {
+  // The page as "--start CHAPTER:PAGE" counts it: the "%" lines passed, and one.
+  if (ctx.p.trace.pageWaits())
+    ctx.p.trace.line("page-wait " + ctx.state.chapterFileName + " " +
+                     std::to_string(ctx.state.pageCount + 1));
+}
+
 void waitAtPageEnd(EngineContext& ctx) {
   EngineState& s = ctx.state;
   Platform& p = ctx.p;
+  traceWaitForPage(ctx);
   const BarStyle style = chooseBarStyle(s, s.currentLine);
   // The side tool bar offers what the last "#ET" drew, whatever this line says.
   if (style == BarStyle::SideToolBar) s.currentLine = s.toolBarKeys;

@@ -13,6 +13,12 @@ struct EngineContext;
 // buttons keep it waiting). The page's hypertext buttons are forgotten after.
 void waitAtPageEnd(EngineContext& ctx);
 
+// The trace line "page-wait CHAPTER PAGE" (with --trace-pages; PAGE as
+// --start counts it) where the learner
+// is asked to go on from a page, at its bar or at a "#D0" key wait: what
+// lnkit pages pictures.
+void traceWaitForPage(EngineContext& ctx);
+
 // "#ET": the frame, the tool panel and the buttons for the option letters in
 // currentLine; stores in toolBarKeys the letters a later "#W,T" offers.
 void drawToolBar(EngineContext& ctx);

@@ -25,6 +25,9 @@ constexpr int kReleasePauseMs = 150;
 
 constexpr uint8_t kTopLeft = 218, kTopRight = 191, kBottomLeft = 192, kBottomRight = 217;
 constexpr uint8_t kHorizontal = 196, kVertical = 179;
+// Where the text frame's top and bottom lines run into the panel's double
+// left edge: a single line meeting a double one.
+constexpr uint8_t kJoinTop = 210, kJoinBottom = 208;
 
 bool has(std::string_view text, char letter) {
   return text.find(letter) != std::string_view::npos;
@@ -114,6 +117,10 @@ void drawToolBar(EngineContext& ctx) {
   const uint8_t panel = makeAttr(set.toolPanelFg, set.toolPanelBg);
   drawFrameOnly(d.out(), 1, 1, 71, kScreenRows, panel);
   drawBox(d, 71, 1, kScreenCols, kScreenRows, panel, 2);
+  // The two frames share column 71: without joins the text frame's lines
+  // would stop short against the panel's corners.
+  d.out().put(71, 1, kJoinTop, panel);
+  d.out().put(71, kScreenRows, kJoinBottom, panel);
 
   const bool next = !has(options, 'Q');
   const bool quit = !has(options, 'N');

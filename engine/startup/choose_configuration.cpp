@@ -1,4 +1,5 @@
 // Choosing the configuration file: from the command line, or asked for.
+#include <optional>
 #include <string>
 
 #include "common/directory_picker.h"
@@ -43,12 +44,27 @@ bool isQuestionFile(std::string_view name) {
          equalsIgnoringCase(ext, ".TST");
 }
 
-// The message box and the line on standard error for a file that is not one
-// this program plays; the program then ends.
-bool refuseStart(EngineContext& ctx, const std::string& name, const std::string& what) {
-  showMessage(ctx.p, name + " is " + what + ".");
-  ctx.p.failure = {name, what};
-  return false;
+// A file that is not one this program plays: said in the message box, and
+// on standard error once the program has ended.
+StartProblem notPlayable(const std::string& name, const std::string& what) {
+  return {name + " is " + what + ".", {name, what}};
+}
+
+// What an existing file that is not named .CNF is, said in its own words.
+StartProblem whatItIs(const DosFiles& files, const std::string& given) {
+  if (dosIsDirectory(files, given))
+    return notPlayable(given, "a folder, not a lesson configuration");
+  if (isQuestionFile(given)) return notPlayable(given, "a question file: quizplay plays it");
+  // No configuration is large: a large file is not read to learn that.
+  const std::optional<FileStamp> stamp = fileStamp(files, given);
+  if (stamp && stamp->size <= kMaxConfigBytes) {
+    const FileBytes file = readWholeFile(files, given);
+    if (file.dosError == 0 && file.bytes.size() > kConfigRecordBytes &&
+        looksLikeConfiguration(file.bytes)) {
+      return notPlayable(given, "a lesson configuration without the extension .CNF");
+    }
+  }
+  return notPlayable(given, "not a lesson configuration");
 }
 
 }  // namespace
@@ -72,34 +88,52 @@ void setCommandSetFlags(EngineState& s, uint8_t formatByte) {
   }
 }
 
+std::string findConfiguration(const DosFiles& files, const std::string& given,
+                              StartProblem& problem) {
+  std::string name = given;
+  if (!equalsIgnoringCase(splitDosName(name).ext, ".CNF")) name += ".cnf";
+  if (dosFileExists(files, name)) {
+    if (dosIsDirectory(files, name))
+      problem = notPlayable(name, "a folder, not a lesson configuration");
+    return name;
+  }
+  // The name as given is there: it is another kind of file, or a folder.
+  if (name != given && dosFileExists(files, given)) {
+    problem = whatItIs(files, given);
+  } else {
+    problem = {name + " was not found.", {name, "not found"}};
+  }
+  return name;
+}
+
+FailureReport configurationStartFailure(const DosFiles& files, const std::string& given) {
+  StartProblem problem;
+  const std::string name = findConfiguration(files, given, problem);
+  if (!problem.empty()) return problem.failure;
+  ConfigParse parse;
+  return checkConfigurationBytes(name, readWholeFile(files, name), parse).failure;
+}
+
 bool chooseConfiguration(EngineContext& ctx) {
-  std::string name;
+  std::string given;
   if (!ctx.args.empty()) {
-    name = ctx.args.front();
+    given = ctx.args.front();
   } else {
     const std::string answer = askConfigurationName(ctx);
     if (answer.empty()) return false;
-    name = splitDosName(answer).name + ".CNF";
-    if (!isUsableFileName(ctx.p, name)) {
-      ctx.p.failure = {name, "not a usable file name"};
+    given = splitDosName(answer).name + ".CNF";
+    if (!isUsableFileName(ctx.p, given)) {
+      ctx.p.failure = {given, "not a usable file name"};
       return false;
     }
   }
-  const std::string typed = name;
-  if (!equalsIgnoringCase(splitDosName(name).ext, ".CNF")) name += ".cnf";
-  // The name as typed is there, but is a folder or the quiz player's: say so.
-  if (!fileExists(ctx.p, name) && isFolder(ctx.p, typed)) {
-    return refuseStart(ctx, typed, "a folder, not a lesson configuration");
-  }
-  if (!fileExists(ctx.p, name) && isQuestionFile(typed) && fileExists(ctx.p, typed)) {
-    return refuseStart(ctx, typed, "a question file: quizplay plays it");
-  }
-  if (!fileExists(ctx.p, name)) {
-    showMessage(ctx.p, name + " was not found.");
-    ctx.p.failure = {name, "not found"};
+  StartProblem problem;
+  const std::string name = findConfiguration(ctx.p.files, given, problem);
+  if (!problem.empty()) {
+    showMessage(ctx.p, problem.message);
+    ctx.p.failure = problem.failure;
     return false;
   }
-  if (isFolder(ctx.p, name)) return refuseStart(ctx, name, "a folder, not a lesson configuration");
   bool error = false;
   uint8_t formatByte = 0;
   readConfiguration(ctx, name, error, formatByte);

@@ -28,24 +28,32 @@ void storeName(EngineContext& ctx, std::string& field, const std::string& name) 
 
 }  // namespace
 
+StartProblem checkConfigurationBytes(const std::string& name, const FileBytes& file,
+                                     ConfigParse& parse) {
+  if (file.dosError != 0) return {"", {name, plainCause(file.dosError)}, file.dosError};
+  if (!looksLikeConfiguration(file.bytes)) {
+    return {name + " is not a lesson configuration.", {name, "not a lesson configuration"}};
+  }
+  parse = parseConfiguration(file.bytes);
+  if (parse.status == ConfigStatus::TooShort)
+    return {"", {name, readPastEnd(file.bytes.size())}, kReadError};
+  if (parse.status == ConfigStatus::OlderLayout) {
+    return {"Wrong format. Please update " + name + " with LNAUTHOR \"Configure\" option",
+            {name, "a configuration of the older layout (update it)"}};
+  }
+  return {};
+}
+
 void readConfiguration(EngineContext& ctx, const std::string& name, bool& error,
                        uint8_t& formatByte) {
   error = false;
-  FileBytes file = readWholeFile(ctx.p.files, name);
-  if (file.dosError != 0) raiseFileError(file.dosError, name);
-  if (!looksLikeConfiguration(file.bytes)) {
-    showMessage(ctx.p, name + " is not a lesson configuration.");
-    ctx.p.failure = {name, "not a lesson configuration"};
-    error = true;
-    return;
-  }
-  const ConfigParse parse = parseConfiguration(file.bytes);
-  if (parse.status == ConfigStatus::TooShort)
-    raiseFileError(kReadError, name, readPastEnd(file.bytes.size()));
-  if (parse.status == ConfigStatus::OlderLayout) {
-    showMessage(ctx.p,
-                "Wrong format. Please update " + name + " with LNAUTHOR \"Configure\" option");
-    ctx.p.failure = {name, "a configuration of the older layout (update it)"};
+  ConfigParse parse;
+  const StartProblem problem =
+      checkConfigurationBytes(name, readWholeFile(ctx.p.files, name), parse);
+  if (problem.runTimeError != 0) raiseFileError(problem.runTimeError, name, problem.failure.cause);
+  if (!problem.empty()) {
+    showMessage(ctx.p, problem.message);
+    ctx.p.failure = problem.failure;
     error = true;
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "common/timed_wait.h"
 #include "engine/engine_context.h"
+#include "engine/pages/page_end.h"
 #include "engine/state/engine_state.h"
 #include "engine/text/text_commands.h"
 
@@ -82,6 +83,7 @@ void runDelayCommand(EngineContext& ctx) {
   flushKeyboard(ctx.p);
   const int32_t ms = delayArgumentMs(ctx.state.currentLine);
   ctx.state.currentLine.clear();
+  if (ms <= 0) traceWaitForPage(ctx);
   waitTimed(ctx.p, ms);
 }
 

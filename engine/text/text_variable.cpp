@@ -1,7 +1,7 @@
 // "#Y": a text variable typed in by the learner.
 #include <string>
 
-#include "common/field_editor.h"
+#include "common/typed_line.h"
 #include "engine/engine_context.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/state/engine_state.h"

@@ -3,6 +3,7 @@
 // file, eject the page). Text files are written with CR LF line ends; lines
 // read from them are cut at 255 characters.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "engine/text/text_line.h"
 #include "features/feature_commands.h"
 #include "platform/files/dos_files.h"
+#include "platform/files/lesson_files.h"
+#include "platform/files/lesson_folders.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/printer/printer.h"
@@ -44,50 +47,78 @@ std::string takeField(std::string& line) {
   return field;
 }
 
-// The lesson's files stay on the lesson's drives: a name leading out of them
-// is refused as a bad name is, so that no lesson reads, writes or deletes the
-// user's other files.
-bool insideDrives(Platform& p, const std::string& name) {
-  if (isInsideDrives(p.files, name)) return true;
+// A notes file: where the lesson's name leads inside the lesson's folders,
+// and where the player keeps it. That is the same place, but for a name
+// without a folder in a lesson whose folder cannot be written, which is kept
+// under the learner's state folder, as the resume file is, and read from
+// there first. A name with a folder stays as typed (and a folder that cannot
+// be written stays an error).
+struct NotesFile {
+  std::string name;
+  LessonPlace lesson;
+  LessonPlace kept;
+  std::string keptName;  // for messages
+};
+
+void refuseName(Platform& p, const std::string& name) {
   showMessage(p, "Illegal file name " + name);
-  return false;
 }
 
-// A name a file can be read from or written to: the checks every command
-// makes, inside the lesson's drives, and no directory or device under that name.
-bool usableName(Platform& p, const std::string& name) {
-  if (!isUsableFileName(p, name) || !insideDrives(p, name)) return false;
-  if (!fileExists(p, name) || isRegularFile(p.files, name)) return true;
-  showMessage(p, "Illegal file name " + name);
-  return false;
+// The checks every command makes, all of them before anything is opened: no
+// wild cards; a name that stays inside the lesson's folders, so that no
+// lesson reads, writes or deletes the user's other files (a link is followed
+// while it stays inside); and there something of that name or room for a
+// new file. FORWRITING: the file is to receive lines.
+std::optional<NotesFile> placedNotesFile(Platform& p, const std::string& name, bool forWriting) {
+  if (hasWildCards(p, name)) return std::nullopt;
+  const std::optional<LessonPlace> place = placeInLessonFolders(p.files, name);
+  if (!place) {
+    refuseName(p, name);
+    return std::nullopt;
+  }
+  NotesFile file{name, *place, *place, name};
+  if (name.find_first_of("\\/:") == std::string::npos) {
+    file.kept = ownFilePlace(p.files, name, *place, forWriting);
+    if (file.kept != file.lesson) file.keptName = placeName(file.kept);
+  }
+  const PlacedKind kind = placedKind(file.kept);
+  if (kind == PlacedKind::MissingFolder ||
+      (kind == PlacedKind::Missing && !canCreateAt(file.kept))) {
+    refuseName(p, name);
+    return std::nullopt;
+  }
+  return file;
 }
 
-// Where a notes file named without a folder is kept: in the lesson's folder
-// while it can be written; in an installed, read-only lesson, under the
-// learner's state folder, as the resume file is, and read from there first.
-// A name with a folder stays as typed (and a folder that cannot be written
-// stays an error).
-std::string keptName(Platform& p, const std::string& name, bool forWriting) {
-  if (name.find_first_of("\\/:") != std::string::npos) return name;
-  return ownFileName(p.files, name, forWriting);
+// A name a file can be read from or written to: no folder, device or pipe
+// under that name, in the lesson's folder or where it is kept.
+std::optional<NotesFile> notesFile(Platform& p, const std::string& name, bool forWriting) {
+  std::optional<NotesFile> file = placedNotesFile(p, name, forWriting);
+  if (!file) return std::nullopt;
+  for (const LessonPlace* place : {&file->lesson, &file->kept}) {
+    if (placedKind(*place) == PlacedKind::Other) {
+      refuseName(p, name);
+      return std::nullopt;
+    }
+  }
+  return file;
 }
 
-bool notesFileExists(Platform& p, const std::string& name) {
-  return fileExists(p, keptName(p, name, false));
+bool notesFileExists(const NotesFile& file) {
+  return placedKind(file.kept) == PlacedKind::RegularFile;
 }
 
 // The lines of an existing text file; a read that fails is a run-time error.
-std::vector<std::string> readLines(Platform& p, const std::string& name) {
-  const std::string kept = keptName(p, name, false);
-  const FileBytes file = readWholeFile(p.files, kept);
-  if (file.dosError != 0) raiseFileError(file.dosError, kept);
+std::vector<std::string> readLines(const NotesFile& file) {
+  const FileBytes read = readPlacedFile(file.kept, file.keptName);
+  if (read.dosError != 0) raiseFileError(read.dosError, file.keptName);
   std::vector<std::string> lines;
   std::string line;
   bool open = false;
-  for (size_t i = 0; i < file.bytes.size(); ++i) {
-    const char c = static_cast<char>(file.bytes[i]);
+  for (size_t i = 0; i < read.bytes.size(); ++i) {
+    const char c = static_cast<char>(read.bytes[i]);
     if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < file.bytes.size() && file.bytes[i + 1] == '\n') ++i;
+      if (c == '\r' && i + 1 < read.bytes.size() && read.bytes[i + 1] == '\n') ++i;
       lines.push_back(line);
       line.clear();
       open = false;
@@ -104,18 +135,20 @@ std::vector<std::string> readLines(Platform& p, const std::string& name) {
 
 // Appends LINES to the file, each with CR LF, all or nothing; a full disk or
 // a folder that cannot be written is a run-time error.
-void appendLines(Platform& p, const std::string& name, const std::vector<std::string>& lines) {
-  const std::string kept = keptName(p, name, true);
+void appendLines(const NotesFile& file, const std::vector<std::string>& lines) {
   std::string text;
   // The first write kept elsewhere continues the file the lesson brought.
-  if (kept != name && !fileExists(p, kept) && fileExists(p, name)) {
-    const FileBytes brought = readWholeFile(p.files, name);
-    if (brought.dosError != 0) raiseFileError(brought.dosError, name);
+  if (file.kept != file.lesson && placedKind(file.kept) == PlacedKind::Missing &&
+      placedKind(file.lesson) == PlacedKind::RegularFile) {
+    const FileBytes brought = readPlacedFile(file.lesson, file.name);
+    if (brought.dosError != 0) raiseFileError(brought.dosError, file.name);
     text.assign(brought.bytes.begin(), brought.bytes.end());
   }
   for (const std::string& line : lines) text += line + "\r\n";
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  if (const int error = appendToFile(p.files, kept, bytes); error != 0) raiseFileError(error, kept);
+  if (const int error = appendToPlacedFile(file.kept, bytes); error != 0) {
+    raiseFileError(error, file.keptName);
+  }
 }
 
 std::string trimmed(std::string line) {
@@ -135,8 +168,9 @@ void appendLine(EngineContext& ctx) {
   std::string& line = ctx.state.currentLine;
   if (line.find(',') == std::string::npos) return;
   const std::string name = takeField(line);
-  if (name.empty() || !usableName(ctx.p, name)) return;
-  appendLines(ctx.p, name, {line});
+  if (name.empty()) return;
+  if (const std::optional<NotesFile> file = notesFile(ctx.p, name, true))
+    appendLines(*file, {line});
 }
 
 // Edits the line at (col, row) until a key that ends the entry: Enter, Esc, F10.
@@ -167,15 +201,16 @@ void typeOneLine(EngineContext& ctx) {
   const int row = s.cursorRow;
   setTextColours(ctx, s.textFg, s.textBg);
   showEntryLines(ctx, col, row, 1);
-  if (!usableName(ctx.p, name)) return;
+  const std::optional<NotesFile> file = notesFile(ctx.p, name, true);
+  if (!file) return;
   // The file is there once the line is asked for, even if nothing is typed.
-  appendLines(ctx.p, name, {});
+  appendLines(*file, {});
   Display& d = ctx.p.display;
   d.cursor.visible = true;
   std::string line;
   editEntryLine(ctx.p, line, col, row, accents);
   line = trimmed(line);
-  if (!line.empty()) appendLines(ctx.p, name, {line});
+  if (!line.empty()) appendLines(*file, {line});
   s.cursorRow = static_cast<uint8_t>(s.cursorRow + 1);
   placeHardwareCursor(ctx);
   d.cursor.visible = false;
@@ -195,7 +230,7 @@ void typeLines(EngineContext& ctx) {
   if (!plainNumber(countField)) return;
   const int count = std::clamp(std::stoi(countField), 1, kMaxEntryLines);
   const std::string name = rest;
-  const bool save = !name.empty() && usableName(ctx.p, name);
+  const std::optional<NotesFile> file = name.empty() ? std::nullopt : notesFile(ctx.p, name, true);
 
   const int col = entryColumn(s);
   int top = s.cursorRow;
@@ -233,26 +268,29 @@ void typeLines(EngineContext& ctx) {
   }
   d.cursor.visible = false;
 
-  if (save) {
+  if (file) {
     for (std::string& line : lines) line = trimmed(line);
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    appendLines(ctx.p, name, lines);
+    appendLines(*file, lines);
   }
   s.cursorRow = static_cast<uint8_t>(top + count);
   placeHardwareCursor(ctx);
 }
 
 // The rest of the line names an existing file that passes the checks.
-bool existingFile(EngineContext& ctx, std::string& name) {
-  name = ctx.state.currentLine;
-  return !name.empty() && usableName(ctx.p, name) && notesFileExists(ctx.p, name);
+std::optional<NotesFile> existingFile(EngineContext& ctx) {
+  const std::string& name = ctx.state.currentLine;
+  if (name.empty()) return std::nullopt;
+  std::optional<NotesFile> file = notesFile(ctx.p, name, false);
+  if (!file || !notesFileExists(*file)) return std::nullopt;
+  return file;
 }
 
 void showFile(EngineContext& ctx) {
   EngineState& s = ctx.state;
-  std::string name;
-  if (!existingFile(ctx, name)) return;
-  const std::vector<std::string> lines = readLines(ctx.p, name);
+  const std::optional<NotesFile> file = existingFile(ctx);
+  if (!file) return;
+  const std::vector<std::string> lines = readLines(*file);
   const uint8_t attr = makeAttr(s.textFg, s.textBg);
   int row = s.cursorRow;
   for (const std::string& line : lines) {
@@ -267,17 +305,19 @@ void showFile(EngineContext& ctx) {
 void copyFile(EngineContext& ctx) {
   std::string& rest = ctx.state.currentLine;
   if (rest.find(',') == std::string::npos) return;
-  const std::string source = takeField(rest);
-  const std::string destination = rest;
-  if (source.empty() || destination.empty()) return;
-  if (!usableName(ctx.p, source) || !usableName(ctx.p, destination)) return;
-  if (!notesFileExists(ctx.p, source)) return;
-  appendLines(ctx.p, destination, readLines(ctx.p, source));
+  const std::string sourceName = takeField(rest);
+  const std::string destinationName = rest;
+  if (sourceName.empty() || destinationName.empty()) return;
+  const std::optional<NotesFile> source = notesFile(ctx.p, sourceName, false);
+  if (!source) return;
+  const std::optional<NotesFile> destination = notesFile(ctx.p, destinationName, true);
+  if (!destination || !notesFileExists(*source)) return;
+  appendLines(*destination, readLines(*source));
 }
 
 void printFile(EngineContext& ctx) {
-  std::string name;
-  if (!existingFile(ctx, name)) return;
+  const std::optional<NotesFile> file = existingFile(ctx);
+  if (!file) return;
   if (!printerReady(ctx.p)) {
     showMessage(ctx.p, kNotReady);
     return;
@@ -285,17 +325,17 @@ void printFile(EngineContext& ctx) {
   // The text cursor's column is the page's left margin.
   const std::string indent(std::clamp<size_t>(ctx.state.cursorCol, 1, kScreenCols), ' ');
   std::string job;
-  for (const std::string& line : readLines(ctx.p, name)) job += indent + line + "\r\n";
+  for (const std::string& line : readLines(*file)) job += indent + line + "\r\n";
   printBytes(ctx.p, job);
 }
 
+// Only a file: a directory or device of that name stays.
 void deleteFile(EngineContext& ctx) {
   const std::string& name = ctx.state.currentLine;
-  if (name.empty() || !isUsableFileName(ctx.p, name) || !insideDrives(ctx.p, name)) return;
-  if (!notesFileExists(ctx.p, name)) return;
-  // Only a file: a directory or device of that name stays.
-  const std::string kept = keptName(ctx.p, name, false);
-  if (isRegularFile(ctx.p.files, kept)) removeFile(ctx.p.files, kept);
+  if (name.empty()) return;
+  if (const std::optional<NotesFile> file = placedNotesFile(ctx.p, name, false)) {
+    removePlacedFile(file->kept);
+  }
 }
 
 void ejectPage(EngineContext& ctx) {

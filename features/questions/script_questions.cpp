@@ -75,6 +75,21 @@ std::string readNonEmptyAnswer(EngineContext& ctx, int col, int row, std::string
   return answer;
 }
 
+// An answer long enough to run past the window's frame (the console wraps it
+// on to the next row) writes over cells the pop-up did not save. Once the
+// pop-up has closed, the cells outside it from FROMROW down are put back
+// from BEFORE, the screen as it was before the answer was typed.
+void restoreBesideWindow(TextScreen& screen, const TextScreen& before, const PopupFrame& frame,
+                         int fromRow) {
+  for (int row = fromRow; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      const bool covered =
+          col >= frame.col1 && col <= frame.col2 && row >= frame.row1 && row <= frame.row2;
+      if (!covered) screen.put(col, row, before.ch(col, row), before.attr(col, row));
+    }
+  }
+}
+
 void sayVerdict(Platform& p, bool right) {
   if (right) {
     warbleTone(p);
@@ -153,6 +168,7 @@ void askBoxedQuestion(EngineContext& ctx) {
   fastWrite(p.display, ctx.settings.textAnswer, left + 2, answerRow, kBoxAttr);
   p.display.cursor.visible = true;
   setTextColours(ctx, 1, 3);
+  const TextScreen beforeAnswer = p.display.out();
   storeCut(s.learnerAnswer, readNonEmptyAnswer(ctx, left + 11, answerRow, ""), kAnswerLineChars);
   p.display.cursor.visible = false;
 
@@ -170,7 +186,10 @@ void askBoxedQuestion(EngineContext& ctx) {
             kBoxAttr);
   fastWrite(p.display, inside(s.modelAnswer), left + 2, verdictRow, kBoxAttr);
   waitTimed(p, kVerdictWaitMs);
-  if (opened) closePopup(p.display);
+  if (opened) {
+    closePopup(p.display);
+    restoreBesideWindow(p.display.out(), beforeAnswer, frame, answerRow);
+  }
 }
 
 void askRobotQuestion(EngineContext& ctx) {

@@ -30,6 +30,8 @@ using dos::kFileNotFound;
 using dos::kPathNotFound;
 using dos::kReadError;
 constexpr int kNotEnoughMemory = 8;
+// The longest name one folder entry takes on the usual file systems, in bytes.
+constexpr size_t kLongestHostName = 255;
 
 [[noreturn]] void refuseTooLarge(std::string_view dosName) {
   Termination t;
@@ -226,24 +228,6 @@ fs::path resolveForCreate(const DosFiles& files, std::string_view dosName) {
   return *dir / parts.back();
 }
 
-bool isInsideDrives(const DosFiles& files, std::string_view dosName) {
-  if (dosName.empty()) return false;
-  std::error_code ec;
-  const fs::path target =
-      fs::weakly_canonical(fs::absolute(resolveForCreate(files, dosName), ec), ec);
-  if (ec) return false;
-  const auto holds = [&target](const fs::path& dir) {
-    std::error_code error;
-    const fs::path root = fs::weakly_canonical(fs::absolute(dir, error), error);
-    if (error || root.empty()) return false;
-    return std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first ==
-           root.end();
-  };
-  if (holds(fs::path("."))) return true;
-  return std::any_of(files.drives.begin(), files.drives.end(),
-                     [&](const auto& drive) { return holds(drive.second); });
-}
-
 bool dosFileExists(const DosFiles& files, std::string_view dosName) {
   const DosNameParts split = splitDosName(dosName);
   if (hasWildcard(split.name) || hasWildcard(split.ext)) return !findFiles(files, dosName).empty();
@@ -251,6 +235,10 @@ bool dosFileExists(const DosFiles& files, std::string_view dosName) {
 }
 
 namespace {
+
+void noticeSlowAccess(const DosFiles& files) {
+  if (files.beforeSlowAccess) files.beforeSlowAccess();
+}
 
 FileStamp stampOf(const struct stat& info) {
   return FileStamp{static_cast<uint64_t>(info.st_size),
@@ -273,15 +261,20 @@ bool dosIsDirectory(const DosFiles& files, std::string_view dosName) {
 }
 
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
-  FileBytes result;
+  noticeSlowAccess(files);
   const std::optional<fs::path> path = resolveExisting(files, dosName);
   if (!path) {
+    FileBytes result;
     result.dosError = missingError(files, dosName);
     return result;
   }
   // Opened without blocking and checked after opening: directories, and
   // devices or pipes that could block the player, are not files to read.
-  const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  return readOpenedFile(::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), dosName);
+}
+
+FileBytes readOpenedFile(int fd, std::string_view dosName) {
+  FileBytes result;
   if (fd < 0) {
     result.dosError = dos::errorOf(errno, kAccessDenied);
     return result;
@@ -316,6 +309,7 @@ FileBytes readWholeFile(const DosFiles& files, std::string_view dosName) {
 
 int writeWholeFile(const DosFiles& files, std::string_view dosName,
                    std::span<const uint8_t> bytes) {
+  noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
@@ -324,6 +318,7 @@ int writeWholeFile(const DosFiles& files, std::string_view dosName,
 
 int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
                           std::span<const uint8_t> bytes) {
+  noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path target = resolveForCreate(files, dosName);
   if (isDirectory(target)) return kAccessDenied;
@@ -331,6 +326,7 @@ int replaceFileAtomically(const DosFiles& files, std::string_view dosName,
 }
 
 int appendToFile(const DosFiles& files, std::string_view dosName, std::span<const uint8_t> bytes) {
+  noticeSlowAccess(files);
   if (dosName.empty()) return kFileNotFound;
   const fs::path path = resolveForCreate(files, dosName);
   if (isDirectory(path)) return kAccessDenied;
@@ -345,6 +341,18 @@ bool isRegularFile(const DosFiles& files, std::string_view dosName) {
 
 bool createEmptyFile(const DosFiles& files, std::string_view dosName) {
   return writeWholeFile(files, dosName, {}) == 0;
+}
+
+bool canCreateFile(const DosFiles& files, std::string_view dosName) {
+  if (dosName.empty()) return false;
+  const fs::path path = resolveForCreate(files, dosName);
+  const std::string name = path.filename().string();
+  if (name.empty() || name == "." || name == ".." || name.size() > kLongestHostName) return false;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 || errno != ENOENT) return false;
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 bool removeFile(const DosFiles& files, std::string_view dosName) {
@@ -381,6 +389,7 @@ bool matchesDosMask(std::string_view name, std::string_view mask) {
 }
 
 std::vector<DirEntry> findFiles(const DosFiles& files, std::string_view dosMask) {
+  noticeSlowAccess(files);
   std::vector<DirEntry> entries;
   const DosNameParts split = splitDosName(dosMask);
   std::string mask = split.name + split.ext;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -21,6 +22,10 @@ struct DosFiles {
   // Where the players keep their own files for a lesson whose folder cannot
   // be written ($XDG_STATE_HOME/lessonplay); empty: nowhere else.
   std::filesystem::path stateFolder;
+  // Called before a file's contents are read or written and before a folder
+  // is listed, any of which may keep the program waiting (a slow or a network
+  // drive): the platform shows the screen there. Empty: nothing.
+  std::function<void()> beforeSlowAccess;
 };
 
 // The user's state folder for the players: $XDG_STATE_HOME/lessonplay, or
@@ -41,12 +46,6 @@ std::optional<std::filesystem::path> resolveExisting(const DosFiles& files,
 // The host path to create DOSNAME at: existing parts resolved as above, the
 // last part as written.
 std::filesystem::path resolveForCreate(const DosFiles& files, std::string_view dosName);
-
-// The name stays inside the lesson's drives: the current directory (which
-// every drive not given with --drive stands for) and the directories given
-// with --drive. A name reaching above them ("..\\..\\X") or into the host's
-// own folders ("\\tmp\\X"), directly or through a link, does not.
-bool isInsideDrives(const DosFiles& files, std::string_view dosName);
 
 // A directory search that admits every attribute finds the name.
 bool dosFileExists(const DosFiles& files, std::string_view dosName);
@@ -75,6 +74,9 @@ struct FileBytes {
 // A file larger than kLargestLessonFileBytes ends the program: the message
 // names the file, and the error screen shows error 8 (not enough memory).
 FileBytes readWholeFile(const DosFiles& files, std::string_view dosName);
+// The same for the descriptor FD just opened for reading (-1: the open failed,
+// errno tells why), which it closes; DOSNAME names the file in messages.
+FileBytes readOpenedFile(int fd, std::string_view dosName);
 // The stamp of an existing regular file, or nothing.
 std::optional<FileStamp> fileStamp(const DosFiles& files, std::string_view dosName);
 
@@ -93,6 +95,10 @@ int appendToFile(const DosFiles& files, std::string_view dosName, std::span<cons
 // The name is an existing regular file (no directory, device or pipe).
 bool isRegularFile(const DosFiles& files, std::string_view dosName);
 bool createEmptyFile(const DosFiles& files, std::string_view dosName);
+// A new file could be made under the name: nothing is there yet (not even a
+// link), the folder it would go in is there and may be written, and the
+// name is one the host takes. Only looks; nothing is made.
+bool canCreateFile(const DosFiles& files, std::string_view dosName);
 bool removeFile(const DosFiles& files, std::string_view dosName);
 
 struct DirEntry {

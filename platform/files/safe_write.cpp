@@ -77,8 +77,12 @@ int openForWriting(const fs::path& path, int flags, int& dosError) {
     dosError = target.dosError;
     return -1;
   }
-  const int fd = ::open(target.path.c_str(),
-                        O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | flags, 0666);
+  return openForWritingAt(AT_FDCWD, target.path.c_str(), flags, dosError);
+}
+
+int openForWritingAt(int dirFd, const char* name, int flags, int& dosError) {
+  const int fd =
+      ::openat(dirFd, name, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | flags, 0666);
   if (fd < 0) {
     dosError = openError(errno);
     return -1;
@@ -151,10 +155,14 @@ int replaceFileWhole(const fs::path& path, std::span<const uint8_t> bytes) {
 int appendWhole(const fs::path& path, std::span<const uint8_t> bytes) {
   const WriteTarget target = writeTargetOf(path);
   if (target.dosError != 0) return target.dosError;
+  return appendWholeAt(AT_FDCWD, target.path.c_str(), bytes);
+}
+
+int appendWholeAt(int dirFd, const char* name, std::span<const uint8_t> bytes) {
   struct stat before {};
-  const bool existed = ::lstat(target.path.c_str(), &before) == 0;
+  const bool existed = ::fstatat(dirFd, name, &before, AT_SYMLINK_NOFOLLOW) == 0;
   int error = 0;
-  const int fd = openForWriting(target.path, O_APPEND, error);
+  const int fd = openForWritingAt(dirFd, name, O_APPEND, error);
   if (fd < 0) return error;
   struct stat info {};
   if (::fstat(fd, &info) != 0) error = dos::kWriteError;
@@ -163,7 +171,7 @@ int appendWhole(const fs::path& path, std::span<const uint8_t> bytes) {
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = dos::kWriteError;
   if (error != 0 && ::ftruncate(fd, info.st_size) != 0) error = dos::kWriteError;
   if (::close(fd) != 0 && error == 0) error = dos::kWriteError;
-  if (error != 0 && !existed) ::unlink(target.path.c_str());
+  if (error != 0 && !existed) ::unlinkat(dirFd, name, 0);
   return error;
 }
 

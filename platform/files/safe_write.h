@@ -1,8 +1,12 @@
 // Writing the files the players keep (the resume file, "sb.cal", notes
 // files): only into a regular file or a new one, never blocking on or writing
-// through a FIFO, a device or a directory, and through a symbolic link only
-// to a regular file in the link's own folder. Which folders a lesson may
-// write in at all is for the callers' name checks; this is about the file.
+// through a FIFO, a device or a directory. A file named by its path is
+// written through a symbolic link only to a regular file in the link's own
+// folder; a lesson's file placed in the lesson's folders
+// (platform/files/lesson_files.h) has its links followed already, as far as
+// they stay inside those folders, and is opened from its folder with no link
+// followed at all. Which folders a lesson may write in at all is for the
+// callers' name checks; this is about the file.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +29,9 @@ WriteTarget writeTargetOf(const std::filesystem::path& path);
 // O_APPEND. Refuses what is not a regular file once open. The descriptor, or
 // -1 with the DOS error in dosError.
 int openForWriting(const std::filesystem::path& path, int flags, int& dosError);
+// The same for NAME beneath the folder DIRFD (or AT_FDCWD), a link at its end
+// never followed.
+int openForWritingAt(int dirFd, const char* name, int flags, int& dosError);
 
 // Writes BYTES at the descriptor's position; the DOS error (101 when the
 // disk takes less), 0 on success.
@@ -43,5 +50,8 @@ int replaceFileWhole(const std::filesystem::path& path, std::span<const uint8_t>
 // whole or not at all, as far as the program can tell. A failed append cuts
 // the file back to its old length, and removes it when it was made for it.
 int appendWhole(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// The same for NAME beneath the folder DIRFD (or AT_FDCWD), a link at its end
+// never followed.
+int appendWholeAt(int dirFd, const char* name, std::span<const uint8_t> bytes);
 
 }  // namespace lp

@@ -25,6 +25,10 @@ struct ProgramRuns {
   std::optional<std::string> swapFile;
   // --no-programs: the command lines of lessons are refused, not run.
   bool refuseCommandLines = false;
+  // Headless: a child reads an empty standard input and writes to standard
+  // error, so that nothing of it mixes into the caller's input or output (a
+  // dump or a trace sent to standard output, a test's own protocol).
+  bool childStreamsApart = false;
 };
 
 struct ChildResult {
@@ -39,6 +43,11 @@ ChildResult runShellCommandLine(Platform& p, std::string_view commandLine);
 // The same for the program ARGV[0] (a host path) with the arguments ARGV as
 // they are, no shell between; TRACETEXT is what the trace line shows.
 ChildResult runProgramWithArgs(Platform& p, const std::vector<std::string>& argv,
+                               std::string_view traceText);
+// The same for a companion player: it keeps this program's standard streams
+// even headless, since the options it is given keep it off them, and its
+// trace goes on where this program's goes (standard output included).
+ChildResult runCompanionPlayer(Platform& p, const std::vector<std::string>& argv,
                                std::string_view traceText);
 
 // The current directory as a host path; empty when it cannot be read.

@@ -39,44 +39,55 @@ int cursorFirstRow(CursorShape shape) {
   return kCellHeightDots - 2;
 }
 
-void putDot(std::vector<uint8_t>& image, int x, int y, Rgb colour) {
-  const size_t at = (static_cast<size_t>(y) * kImageWidth + static_cast<size_t>(x)) * 4;
-  image[at] = colour.r;
-  image[at + 1] = colour.g;
-  image[at + 2] = colour.b;
-  image[at + 3] = 0xFF;
-}
-
 }  // namespace
+
+CellDots renderCell(const TextScreen& screen, const Cursor& cursor, ScreenPhase phase, int col,
+                    int row) {
+  const uint8_t code = screen.ch(col, row);
+  const uint8_t attr = screen.attr(col, row);
+  const auto fg = static_cast<uint8_t>(attrFg(attr));
+  const auto bg = static_cast<uint8_t>(attrBg(attr));
+  const bool hidden = attrBlinks(attr) && !phase.blinkVisible;
+  const bool lineDrawing = code >= 192 && code <= 223;
+  const VgaGlyph& glyph = kVgaFont[code];
+  const bool cursorHere =
+      cursor.visible && phase.cursorVisible && cursor.col == col && cursor.row == row;
+  const int cursorFrom = cursorHere ? cursorFirstRow(cursor.shape) : kCellHeightDots;
+  CellDots dots{};
+  size_t at = 0;
+  for (int dy = 0; dy < kCellHeightDots; ++dy) {
+    const uint8_t bits = hidden ? 0 : glyph[static_cast<size_t>(dy)];
+    for (int dx = 0; dx < kCellWidthDots; ++dx) {
+      bool on;
+      if (dx < 8) {
+        on = (bits & (0x80 >> dx)) != 0;
+      } else {
+        on = lineDrawing && (bits & 0x01) != 0;
+      }
+      if (dy >= cursorFrom) on = true;
+      dots[at++] = on ? fg : bg;
+    }
+  }
+  return dots;
+}
 
 std::vector<uint8_t> renderScreen(const TextScreen& screen, const Cursor& cursor,
                                   ScreenPhase phase) {
   std::vector<uint8_t> image(static_cast<size_t>(kImageWidth) * kImageHeight * 4);
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
-      const uint8_t code = screen.ch(col, row);
-      const uint8_t attr = screen.attr(col, row);
-      const Rgb fg = kVgaPalette[static_cast<size_t>(attrFg(attr))];
-      const Rgb bg = kVgaPalette[static_cast<size_t>(attrBg(attr))];
-      const bool hidden = attrBlinks(attr) && !phase.blinkVisible;
-      const bool lineDrawing = code >= 192 && code <= 223;
-      const VgaGlyph& glyph = kVgaFont[code];
-      const bool cursorHere =
-          cursor.visible && phase.cursorVisible && cursor.col == col && cursor.row == row;
-      const int cursorFrom = cursorHere ? cursorFirstRow(cursor.shape) : kCellHeightDots;
+      const CellDots dots = renderCell(screen, cursor, phase, col, row);
       const int x0 = (col - 1) * kCellWidthDots;
       const int y0 = (row - 1) * kCellHeightDots;
       for (int dy = 0; dy < kCellHeightDots; ++dy) {
-        const uint8_t bits = hidden ? 0 : glyph[static_cast<size_t>(dy)];
         for (int dx = 0; dx < kCellWidthDots; ++dx) {
-          bool on;
-          if (dx < 8) {
-            on = (bits & (0x80 >> dx)) != 0;
-          } else {
-            on = lineDrawing && (bits & 0x01) != 0;
-          }
-          if (dy >= cursorFrom) on = true;
-          putDot(image, x0 + dx, y0 + dy, on ? fg : bg);
+          const Rgb colour = kVgaPalette[dots[static_cast<size_t>(dy * kCellWidthDots + dx)]];
+          const size_t at =
+              (static_cast<size_t>(y0 + dy) * kImageWidth + static_cast<size_t>(x0 + dx)) * 4;
+          image[at] = colour.r;
+          image[at + 1] = colour.g;
+          image[at + 2] = colour.b;
+          image[at + 3] = 0xFF;
         }
       }
     }

@@ -28,6 +28,12 @@ struct ScreenPhase {
   bool cursorVisible = true;  // the hardware cursor drawn (its own blink's "on" half)
 };
 
+// The dots of one cell (COL, ROW from 1) as palette colours 0..15, row by
+// row from the top, kCellWidthDots a row; drawn as renderScreen draws it.
+using CellDots = std::array<uint8_t, kCellWidthDots * kCellHeightDots>;
+CellDots renderCell(const TextScreen& screen, const Cursor& cursor, ScreenPhase phase, int col,
+                    int row);
+
 // RGBA bytes, row by row from the top, kImageWidth x kImageHeight dots. The
 // ninth dot column repeats the eighth for the line-drawing characters 192 to
 // 223 and is background for the others; the cursor, where shown, covers the

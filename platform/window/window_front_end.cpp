@@ -1,13 +1,21 @@
 // The window front end over SDL2's video: the renderer's 720x400 picture
 // scaled by a whole factor and centred, text blinking at the VGA rate, the
 // mouse pointer as an inverted cell, keys and buttons turned into the key
-// reader's events. Waits block on SDL's event queue; a frame is drawn only
-// when the screen, the blink phase or the pointer changed.
+// reader's events. Waits block on SDL's event queue.
+//
+// The picture is drawn straight into the window's own surface, not through
+// an SDL renderer: without a GPU every renderer ends in the same surface
+// after a software GL stack of its own (about 100 MB and a whole frame per
+// change), while the surface takes only the cells that changed, and only
+// those rectangles go to the display. A blink phase draws its blinking cells
+// and the cursor's cell again, nothing else.
 #include "platform/window/window_front_end.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -81,25 +89,23 @@ int extendedCode(SDL_Keycode key, uint16_t mod) {
 
 class WindowFrontEnd final : public FrontEnd {
  public:
-  WindowFrontEnd(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture,
-                 const PlatformOptions& options, Trace& trace)
+  WindowFrontEnd(SDL_Window* window, const PlatformOptions& options, Trace& trace)
       : window_(window),
-        renderer_(renderer),
-        texture_(texture),
         mouse_(!options.noMouse),
         trace_(trace),
         start_(std::chrono::steady_clock::now()) {
     SDL_StartTextInput();
     SDL_ShowCursor(SDL_DISABLE);
     draw();
+    SDL_ShowWindow(window_);
   }
 
-  ~WindowFrontEnd() override {
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  // The window is only hidden and left, with SDL's video, to the end of the
+  // process, which follows: SDL sends a wake-up to the window on a second
+  // display connection whenever an event arrives during a wait, and one
+  // still under way when the window is destroyed comes back as an error
+  // that Xlib's handler turns into exit code 1 when that connection closes.
+  ~WindowFrontEnd() override { SDL_HideWindow(window_); }
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
@@ -114,6 +120,12 @@ class WindowFrontEnd final : public FrontEnd {
 
   std::optional<InputEvent> waitInput(std::optional<int64_t> deadlineMs) override {
     for (;;) {
+      if (closed_ || breakPending_) {
+        breakPending_ = false;
+        InputEvent ev;
+        ev.kind = InputEvent::Kind::Break;
+        return ev;
+      }
       if (!pending_.empty()) {
         const InputEvent ev = pending_.front();
         pending_.pop_front();
@@ -140,10 +152,28 @@ class WindowFrontEnd final : public FrontEnd {
 
   // Events keep arriving while the program waits, so the window stays alive
   // and blinks; what they bring is kept for later.
+  // A closed window ends the delay, so that the break is seen at once.
   void sleepUntil(int64_t ms) override {
-    for (int64_t now = nowMs(); now < ms; now = nowMs())
+    for (int64_t now = nowMs(); now < ms && !closed_; now = nowMs())
       pumpWaiting(static_cast<int>(std::min(ms, nextBlinkChange(now)) - now));
   }
+
+  // Asked between every two chapter lines: the event queue is looked at only
+  // every few thousand calls, and then at most every 50 ms.
+  bool takeBreak() override {
+    if (++breakLooks_ % 4096 == 0) {
+      const int64_t now = nowMs();
+      if (now - lastBreakLookMs_ >= 50) {
+        lastBreakLookMs_ = now;
+        pumpWaiting(0);
+      }
+    }
+    if (!closed_ && !breakPending_) return false;
+    breakPending_ = false;
+    return true;
+  }
+
+  bool closed() const override { return closed_; }
 
   void flushTypeAhead() override {
     pumpWaiting(0);
@@ -168,8 +198,9 @@ class WindowFrontEnd final : public FrontEnd {
   // The next moment the picture changes by itself; far off when nothing on
   // the screen blinks, so that a wait sleeps until input.
   int64_t nextBlinkChange(int64_t now) const {
-    if (!cursor_.visible && !blinking_) return now + kIdleWakeMs;
-    return (now / kCursorBlinkHalfMs + 1) * kCursorBlinkHalfMs;
+    if (closed_ || (!cursor_.visible && !blinking_)) return now + kIdleWakeMs;
+    const int64_t half = cursor_.visible ? kCursorBlinkHalfMs : kTextBlinkHalfMs;
+    return (now / half + 1) * half;
   }
 
   ScreenPhase phaseAt(int64_t now) const {
@@ -193,16 +224,38 @@ class WindowFrontEnd final : public FrontEnd {
     push(ev);
   }
 
+  // The close button, the window manager's close, Alt-F4, or the end asked
+  // of the process (SDL turns SIGINT and SIGTERM into a quit): the window
+  // goes at once, and the program ends as after a break.
+  void close() {
+    if (closed_) return;
+    closed_ = true;
+    SDL_HideWindow(window_);
+    trace_.line("window closed");
+  }
+
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: {
-        InputEvent ev;
-        ev.kind = InputEvent::Kind::Break;
-        push(ev);
+      case SDL_QUIT:
+        close();
         break;
-      }
       case SDL_WINDOWEVENT:
-        dirty_ = true;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            close();
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            surfaceValid_ = false;
+            dirty_ = true;
+            break;
+          default:
+            break;
+        }
         break;
       case SDL_TEXTINPUT:
         handleText(e.text.text);
@@ -234,6 +287,7 @@ class WindowFrontEnd final : public FrontEnd {
   void handleKey(const SDL_Keysym& k) {
     const uint16_t mod = k.mod;
     altHeld_ = (mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0;
+    if (k.sym == SDLK_F4 && altHeld_) return close();
     if ((k.sym == SDLK_RETURN) && altHeld_) {
       fullScreen_ = !fullScreen_;
       SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -245,9 +299,7 @@ class WindowFrontEnd final : public FrontEnd {
     }
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     if (k.sym == SDLK_PAUSE || (ctrl && k.sym == SDLK_c)) {
-      InputEvent ev;
-      ev.kind = InputEvent::Kind::Break;
-      push(ev);
+      breakPending_ = true;
       return;
     }
     if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
@@ -303,19 +355,13 @@ class WindowFrontEnd final : public FrontEnd {
     push(ev);
   }
 
-  // The largest whole multiple of 720x400 that fits, centred; below 1x the
-  // picture shrinks with its aspect kept.
+  // The largest whole multiple of 720x400 that fits, centred (the window is
+  // never smaller than 720x400).
   SDL_Rect pictureRect() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int w = surface_ ? surface_->w : kImageWidth;
+    const int h = surface_ ? surface_->h : kImageHeight;
     const int scale = std::max(1, std::min(w / kImageWidth, h / kImageHeight));
-    int pw = kImageWidth * scale, ph = kImageHeight * scale;
-    if (pw > w || ph > h) {
-      const double f =
-          std::min(static_cast<double>(w) / kImageWidth, static_cast<double>(h) / kImageHeight);
-      pw = static_cast<int>(kImageWidth * f);
-      ph = static_cast<int>(kImageHeight * f);
-    }
+    const int pw = kImageWidth * scale, ph = kImageHeight * scale;
     return {(w - pw) / 2, (h - ph) / 2, pw, ph};
   }
 
@@ -332,10 +378,9 @@ class WindowFrontEnd final : public FrontEnd {
 
   void drawIfNeeded() {
     const ScreenPhase phase = phaseAt(nowMs());
-    const bool blinkMatters = cursor_.visible || blinking_;
-    if (!dirty_ && (!blinkMatters || (phase.blinkVisible == phase_.blinkVisible &&
-                                      phase.cursorVisible == phase_.cursorVisible)))
-      return;
+    const bool phaseShows = (blinking_ && phase.blinkVisible != phase_.blinkVisible) ||
+                            (cursor_.visible && phase.cursorVisible != phase_.cursorVisible);
+    if (!dirty_ && !phaseShows) return;
     phase_ = phase;
     draw();
   }
@@ -346,15 +391,92 @@ class WindowFrontEnd final : public FrontEnd {
     return false;
   }
 
+  // The cells whose picture differs from the one drawn last: changed ones,
+  // blinking ones across a blink phase, the old and the new cursor cell.
+  bool cellChanged(const TextScreen& shown, int col, int row) const {
+    const uint8_t attr = shown.attr(col, row);
+    if (shown.ch(col, row) != drawnScreen_.ch(col, row) || attr != drawnScreen_.attr(col, row))
+      return true;
+    if (attrBlinks(attr) && phase_.blinkVisible != drawnPhase_.blinkVisible) return true;
+    const auto cursorOn = [](const Cursor& c, ScreenPhase ph, int cl, int rw) {
+      return c.visible && ph.cursorVisible && c.col == cl && c.row == rw;
+    };
+    const bool was = cursorOn(drawnCursor_, drawnPhase_, col, row);
+    const bool is = cursorOn(cursor_, phase_, col, row);
+    return was != is || (is && cursor_.shape != drawnCursor_.shape);
+  }
+
+  // The cell's dots, each SCALE x SCALE pixels, into the window surface.
+  void drawCell(const TextScreen& shown, int col, int row, const SDL_Rect& picture, int scale) {
+    const CellDots dots = renderCell(shown, cursor_, phase_, col, row);
+    const int x0 = picture.x + (col - 1) * kCellWidthDots * scale;
+    const int y0 = picture.y + (row - 1) * kCellHeightDots * scale;
+    auto* base = static_cast<uint8_t*>(surface_->pixels);
+    const bool direct = surface_->format->BytesPerPixel == 4;
+    for (int dy = 0; dy < kCellHeightDots; ++dy) {
+      for (int sy = 0; sy < scale; ++sy) {
+        const int y = y0 + dy * scale + sy;
+        auto* line =
+            reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y) * surface_->pitch);
+        for (int dx = 0; dx < kCellWidthDots; ++dx) {
+          const uint32_t pixel = pixels_[dots[static_cast<size_t>(dy * kCellWidthDots + dx)]];
+          const int x = x0 + dx * scale;
+          if (direct) {
+            std::fill_n(line + x, scale, pixel);
+          } else {
+            SDL_Rect dot{x, y, scale, 1};
+            SDL_FillRect(surface_, &dot, pixel);
+          }
+        }
+      }
+    }
+  }
+
   void draw() {
-    const std::vector<uint8_t> image = renderScreen(shownScreen(), cursor_, phase_);
-    SDL_UpdateTexture(texture_, nullptr, image.data(), kImageWidth * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect r = pictureRect();
-    SDL_RenderCopy(renderer_, texture_, nullptr, &r);
-    SDL_RenderPresent(renderer_);
     dirty_ = false;
+    if (closed_) return;
+    if (!surfaceValid_) {
+      // A new size gives a new surface; everything is drawn on it again.
+      surface_ = SDL_GetWindowSurface(window_);
+      if (surface_ == nullptr) return;
+      for (size_t i = 0; i < pixels_.size(); ++i) {
+        const Rgb c = kVgaPalette[i];
+        pixels_[i] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
+      }
+      SDL_FillRect(surface_, nullptr, pixels_[0]);
+    }
+    const TextScreen shown = shownScreen();
+    const SDL_Rect picture = pictureRect();
+    const int scale = picture.w / kImageWidth;
+    const int cellW = kCellWidthDots * scale, cellH = kCellHeightDots * scale;
+    const bool all = !surfaceValid_;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    // Runs of changed cells on a row go to the display as one rectangle.
+    std::vector<SDL_Rect> rects;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      int runFrom = 0;
+      for (int col = 1; col <= kScreenCols + 1; ++col) {
+        const bool changed = col <= kScreenCols && (all || cellChanged(shown, col, row));
+        if (changed) {
+          drawCell(shown, col, row, picture, scale);
+          if (runFrom == 0) runFrom = col;
+        } else if (runFrom != 0) {
+          rects.push_back({picture.x + (runFrom - 1) * cellW, picture.y + (row - 1) * cellH,
+                           (col - runFrom) * cellW, cellH});
+          runFrom = 0;
+        }
+      }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    drawnScreen_ = shown;
+    drawnCursor_ = cursor_;
+    drawnPhase_ = phase_;
+    if (all) {
+      surfaceValid_ = SDL_UpdateWindowSurface(window_) == 0;
+    } else if (!rects.empty()) {
+      if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        surfaceValid_ = false;
+    }
   }
 
   // F12: a numbered picture of the screen as the lesson drew it (no pointer),
@@ -374,15 +496,24 @@ class WindowFrontEnd final : public FrontEnd {
   }
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  SDL_Surface* surface_ = nullptr;  // the window's own, valid until its size changes
+  bool surfaceValid_ = false;
+  std::array<uint32_t, 16> pixels_{};  // the palette in the surface's pixel format
   bool mouse_;
   Trace& trace_;
   std::chrono::steady_clock::time_point start_;
   TextScreen screen_;
   Cursor cursor_;
   ScreenPhase phase_;
+  // What the surface shows now.
+  TextScreen drawnScreen_;
+  Cursor drawnCursor_;
+  ScreenPhase drawnPhase_;
   bool dirty_ = true;
+  bool closed_ = false;
+  bool breakPending_ = false;
+  uint32_t breakLooks_ = 0;
+  int64_t lastBreakLookMs_ = 0;
   bool blinking_ = false;
   bool altHeld_ = false;
   bool fullScreen_ = false;
@@ -400,27 +531,21 @@ std::unique_ptr<FrontEnd> makeWindowFrontEnd(const PlatformOptions& options, Tra
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  // Nearest-neighbour scaling keeps the dots square and sharp.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  // Hidden until the renderer is there: a renderer that needs another kind of
-  // window makes SDL replace the first one, which would flash on the desktop.
-  SDL_Window* window =
-      SDL_CreateWindow("lessonplay", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       2 * kImageWidth, 2 * kImageHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kImageWidth, kImageHeight)
-               : nullptr;
-  if (texture == nullptr) {
+  // The surface is the display's own memory (shared with the X server), not
+  // a texture of a renderer that SDL would otherwise put behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Hidden until its first picture is drawn. Its title is the program's
+  // name (lessonplay, quizplay), by which a desktop tells the two apart.
+  SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, 2 * kImageWidth, 2 * kImageHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (window == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_ShowWindow(window);
-  return std::make_unique<WindowFrontEnd>(window, renderer, texture, options, trace);
+  SDL_SetWindowMinimumSize(window, kImageWidth, kImageHeight);
+  return std::make_unique<WindowFrontEnd>(window, options, trace);
 }
 
 }  // namespace lp

@@ -44,7 +44,7 @@ TEST(DosCommandExit, EveryEndRemovesAnOpenSwapFileAfterItsScreen) {
     const fs::path saved = fs::current_path();
     fs::current_path(dir.dir());
     const std::vector<std::string> args = {"--keys", "Enter", "--trace", dir.path("trace.txt")};
-    const int code = runPlayerMain("lessonplay", "", args, [&](PlayerRun& run) {
+    const int code = runPlayerMain(Player::Lessonplay, "", args, nullptr, [&](PlayerRun& run) {
       EXPECT_TRUE(prepareSwap(run.p, "\\~lntemp.001"));
       EXPECT_TRUE(fs::exists(dir.path("~lntemp.001")));
       if (c.end) throw *c.end;

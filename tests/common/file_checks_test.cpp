@@ -1,6 +1,7 @@
 // Usable file names, existing files and their messages.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "common/file_checks.h"
@@ -28,11 +29,15 @@ TEST(FileChecks, UsableFileNames) {
     rig.dir.write("here.txt", "kept");
     std::filesystem::create_directory(rig.dir.dir() / "sub");
     rig.fe.key(keys::kEnter).key(keys::kEnter);
+    // Dated back, so that a file made and removed to try the name would show.
+    const auto aged = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(rig.dir.dir(), aged);
 
     EXPECT_EQ(isUsableFileName(rig.p(), c.name), c.usable);
     EXPECT_EQ(rig.traceLines(), c.messages);
     EXPECT_EQ(rig.dir.read("here.txt"), "kept");
     EXPECT_FALSE(std::filesystem::exists(rig.dir.dir() / "NEW.TXT"));
+    EXPECT_EQ(std::filesystem::last_write_time(rig.dir.dir()), aged);
   }
 }
 

@@ -192,6 +192,71 @@ TEST(DemoTutorial, ChapterOnPagesPlaysOnToTheQuestions) {
   EXPECT_TRUE(rowHas(result.snapshots[7], 2, "Questions and answers"));
 }
 
+// The keys from the start of the tour to the chapter menu.
+const char* const kThroughIntro = "\"n\" \"n\" \"Ada\" Enter \"n\" \"12345\" \"n\" ";
+
+TEST(DemoTutorial, IncludeSettingsChapterPutsThePlayersBarBack) {
+  // Left at its end with Next, or on its first page with its own Quit
+  // ("Leave", L): the chapter after it has the player's own bar, and N
+  // goes on there.
+  const struct {
+    const char* way;
+    const char* keys;
+  } cases[] = {
+      {"Next at the end", "\"o\" \"n\" "},
+      {"Leave on the first page", "\"l\" "},
+  };
+  test::TempDir dir;
+  buildDemo(dir);
+  for (const auto& c : cases) {
+    const auto result =
+        test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
+                         std::string(kThroughIntro) + "F4 snap " + c.keys + "F1 snap \"n\" snap");
+    ASSERT_EQ(result.snapshots.size(), 4u) << c.way << ": exit " << result.exitCode;
+    const auto& own = result.snapshots[0];
+    EXPECT_EQ(own.text(65, 25, 12), "   Onward   ") << c.way;
+    const auto& next = result.snapshots[1];
+    EXPECT_TRUE(rowHas(next, 2, "The bar at the end of a page")) << c.way;
+    EXPECT_EQ(next.text(5, 25, 12), "    Quit    ") << c.way;
+    EXPECT_EQ(next.text(65, 25, 12), "    Next    ") << c.way;
+    EXPECT_EQ(next.attr(65, 25), 0x20) << c.way;  // the player's own highlight
+    EXPECT_TRUE(rowHas(result.snapshots[2], 2, "Arrows and lines")) << c.way;
+    EXPECT_FALSE(result.traceHas("message")) << c.way;
+  }
+}
+
+TEST(DemoTutorial, MarkersChapterResumesAndBackReachesEveryPage) {
+  test::TempDir dir;
+  buildDemo(dir);
+  // Quit on the second page; then the chapter again: the offer to go back,
+  // the second page, and Back to the first, Next to the last, and Back
+  // through the second to the first again.
+  const auto result = test::runProgram(
+      test::Program::Lessonplay, dir, {"DEMO.CNF"},
+      std::string(kThroughIntro) +
+          "F7 \"n\" \"q\" F7 snap Enter snap \"b\" snap \"n\" \"n\" snap \"b\" snap \"b\" snap");
+  ASSERT_EQ(result.snapshots.size(), 7u) << "exit " << result.exitCode;
+  EXPECT_FALSE(result.traceHas("message"));
+  EXPECT_TRUE(rowHas(result.snapshots[0], 2, "Welcome back"));
+  const char* const pages[] = {"This is the second page.", "This is the first page",
+                               "The last page:", "This is the second page.",
+                               "This is the first page"};
+  for (size_t i = 0; i < std::size(pages); ++i) {
+    EXPECT_TRUE(rowHas(result.snapshots[i + 1], 6, pages[i]))
+        << i << ": " << result.snapshots[i + 1].row(6);
+  }
+  // The last page cleared the resume file: the next time starts afresh.
+  EXPECT_EQ(dir.read("MARKERS.RES"), "");
+  // Left on the second page, the chapter can also be started from its
+  // beginning, which forgets the place kept.
+  const auto again =
+      test::runProgram(test::Program::Lessonplay, dir, {"DEMO.CNF"},
+                       std::string(kThroughIntro) + "F7 \"n\" \"q\" F7 Down Enter snap");
+  ASSERT_FALSE(again.snapshots.empty());
+  EXPECT_TRUE(rowHas(again.snapshots[0], 6, "This is the first page")) << again.snapshots[0].row(6);
+  EXPECT_EQ(dir.read("MARKERS.RES"), "");
+}
+
 // The keys from the start of the tour to the first page of the chapter on
 // quizzes, past its choice of where to begin (A: the questions, B: the drawing).
 std::string toQuizzes(char begin) {
@@ -326,6 +391,16 @@ TEST(DemoTutorial, DrawingChapterShowsEachPicture) {
   EXPECT_TRUE(rowHas(result.snapshots[3], 11, "Hello! I am the robot"));
   EXPECT_TRUE(rowHas(result.snapshots[4], 14, " REMEMBER "));
   EXPECT_TRUE(rowHas(result.snapshots[7], 9, "Tools"));
+  // The marquee's words and the blanks they are centred in stand on the
+  // blue the frame was drawn on, inside and around the frame.
+  const auto& marquee = result.snapshots[6];
+  int offBlue = 0;
+  for (int row = 4; row < 25; ++row)
+    for (int col = 1; col <= 80; ++col) offBlue += marquee.attr(col, row) >> 4 != 1;
+  EXPECT_EQ(offBlue, 0);
+  const size_t lights = marquee.row(12).find("Lights");
+  ASSERT_NE(lights, std::string::npos) << marquee.row(12);
+  EXPECT_EQ(marquee.attr(static_cast<int>(lights) + 1, 12), 0x1A);
   // The chapter's end leads back to the menu.
   EXPECT_TRUE(rowHas(result.snapshots[8], 9, "Choose a chapter"));
 }

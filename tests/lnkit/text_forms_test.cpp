@@ -99,6 +99,46 @@ TEST(TextForms, WordsAndHexadecimalPairs) {
     EXPECT_FALSE(parseHexByte(bad)) << bad;
 }
 
+// Any scrambled bytes dump to a text that builds into a file dumping to the
+// same text: the offsets dump writes are those the player finds, and the
+// rebuilt file (a signature line and line breaks of the kit's own) is found
+// to have them again. A descrambled 0x1A stays a character of its line.
+TEST(TextForms, DumpBuildDumpOfScrambledBytesIsExact) {
+  std::string noise = "\x03\x43\x04\x50\r\n";
+  uint32_t x = 7;
+  for (int i = 0; i < 600; ++i) {
+    x = x * 1103515245u + 12345u;
+    const auto byte = static_cast<uint8_t>(x >> 16);
+    // None that our own pair descrambles into a line break, which dump refuses.
+    if (byte != 8 && byte != 9 && byte != 11 && byte != 12) noise += static_cast<char>(byte);
+  }
+  const std::string cases[] = {
+      std::string("\x03\x43\x9c\x50\x0d\x01\x5f\x6d\x7f\xc8\x19\x5f\x6d\x19", 14),
+      std::string("\x03\x43\x9c\x50 tail\rab\x19\x18"
+                  "cd\ref\x1a"
+                  "gh"),
+      "\x03\x43\x9c\x50\r\n" + std::string(200, '\x30') + "\x01\r\n\x01\x02\x03\r\n",
+      noise,
+  };
+  const LessonFormat* chapter = formatToBuild("X.chp", "");
+  for (const std::string& c : cases) {
+    const std::vector<uint8_t> bytes(c.begin(), c.end());
+    std::string error;
+    const auto text = chapter->dump(bytes, error);
+    ASSERT_TRUE(text) << error;
+    const auto rebuilt = chapter->build(*text, error);
+    ASSERT_TRUE(rebuilt) << error << "\n" << *text;
+    EXPECT_EQ(chapter->dump(*rebuilt, error), text);
+  }
+  // Random bytes: no pair gives chapter text, ours is used, and what it
+  // descrambles into 0x1A does not end the text.
+  std::string error;
+  const auto text = chapter->dump(std::vector<uint8_t>(noise.begin(), noise.end()), error);
+  ASSERT_TRUE(text) << error;
+  EXPECT_TRUE(text->starts_with("; lnkit chapter scrambled-older offsets=1,2\n"));
+  EXPECT_LT(text->find('\x1a'), text->size() - 100);
+}
+
 TEST(TextForms, DumpNamesTheCommandSetAndTheScrambledForm) {
   std::string error;
   const auto cnf = formatOfFile("DEMO.CNF", demoConfiguration())->dump(demoConfiguration(), error);
@@ -339,24 +379,49 @@ TEST_F(LnkitProgram, OffsetsOfOtherToolsAreFoundOrGiven) {
       "#T,Another tool\r\nThis chapter was scrambled with offsets that are not ours,\r\n"
       "and lnkit finds them again from the bytes of the file alone.\r\n#W\r\n%\r\n#D0\r\n";
   write("plain.txt", script);
-  ASSERT_EQ(run("scramble " + path("plain.txt") + " " + path("OTHER.chp") +
-                " --scramble-offsets 200,129"),
-            0)
+  ASSERT_EQ(
+      run("scramble " + path("plain.txt") + " " + path("OTHER.chp") + " --scramble-offsets 140,60"),
+      0)
       << read("err.txt");
   ASSERT_EQ(run("descramble " + path("OTHER.chp") + " " + path("guessed.txt") + " --guess"), 0);
-  EXPECT_EQ(read("out.txt"), "offsets 200,129\n");
+  EXPECT_EQ(read("out.txt"), "offsets 140,60\n");
   EXPECT_EQ(read("guessed.txt"), script);
   ASSERT_EQ(run("descramble " + path("OTHER.chp") + " " + path("given.txt") +
-                " --scramble-offsets 200,129"),
+                " --scramble-offsets 140,60"),
             0);
   EXPECT_EQ(read("given.txt"), script);
 
   // dump writes the offsets in the header, and build makes the same bytes from it.
   ASSERT_EQ(run("dump " + path("OTHER.chp")), 0) << read("err.txt");
-  EXPECT_TRUE(read("out.txt").starts_with("; lnkit chapter scrambled-newer offsets=200,129\n"));
+  EXPECT_TRUE(read("out.txt").starts_with("; lnkit chapter scrambled-newer offsets=140,60\n"));
   write("dumped.txt", read("out.txt"));
   ASSERT_EQ(run("build " + path("dumped.txt") + " " + path("AGAIN.chp")), 0) << read("err.txt");
   EXPECT_EQ(read("AGAIN.chp"), read("OTHER.chp"));
+
+  // A pair with which our own pair reads the text as a chapter too is not
+  // written: the player would keep ours. Nor is a text with a byte no chapter
+  // holds, when that makes the player take other offsets.
+  EXPECT_EQ(
+      run("scramble " + path("plain.txt") + " " + path("x.chp") + " --scramble-offsets 200,129"),
+      1);
+  EXPECT_EQ(
+      read("err.txt"),
+      "lnkit: " + path("plain.txt") +
+          ": the player would descramble it with the offsets 1,2, its own, which read the text "
+          "as a chapter too, not with 200,129 (lessonplay --scramble-offsets 200,129 plays "
+          "it)\n");
+  write("stray.txt", "#T,A stray byte\r\nThe tools \x10 menu\r\nof this chapter.\r\n");
+  EXPECT_EQ(run("scramble " + path("stray.txt") + " " + path("x.chp")), 1);
+  EXPECT_NE(read("err.txt").find("stray.txt: line 2: column 11: character 16 is no chapter text, "
+                                 "so the player would descramble it with the offsets "),
+            std::string::npos)
+      << read("err.txt");
+  write("stray.txt",
+        "; lnkit chapter scrambled-newer offsets=1,2\n#T,A stray byte\nThe tools \x10 menu\n");
+  EXPECT_EQ(run("build " + path("stray.txt") + " " + path("x.chp")), 1);
+  EXPECT_NE(read("err.txt").find("line 3: column 11: character 16"), std::string::npos)
+      << read("err.txt");
+  EXPECT_FALSE(std::filesystem::exists(path("x.chp")));
 
   EXPECT_EQ(run("descramble " + path("OTHER.chp") + " " + path("x.txt") +
                 " --guess --scramble-offsets 1,2"),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The manual pages keep up with the programs: every option the players' and
 # lnkit's own help lists, and every lnkit command, has its entry in the
-# page, and the players' pages give each exit status.
+# page, a player's page lists no option the player does not take, and the
+# players' pages give each exit status.
 # Argument: the build folder.
 set -euo pipefail
 
@@ -20,9 +21,13 @@ page() { zcat "$build/man/$1.1.gz" | sed -e 's/\\f[BIR]//g' -e 's/\\&//g' -e 's/
 for program in lessonplay quizplay; do
   text=$(page "$program")
   binary="$build/apps/$program/$program"
+  taken=$("$binary" --help | grep -oE '^  (-h, )?--[a-z-]+' | sed 's/.*--/--/')
   while read -r option; do
     grep -qE "^(-h, )?$option\b" <<<"$text" || fail "$program(1) has no entry for $option"
-  done < <("$binary" --help | grep -oE '^  (-h, )?--[a-z-]+' | sed 's/.*--/--/')
+  done <<<"$taken"
+  while read -r option; do
+    grep -qxF -- "$option" <<<"$taken" || fail "$program(1) lists $option, which $program does not take"
+  done < <(sed -n '/^.SH OPTIONS/,/^.SH KEYS/p' <<<"$text" | grep -oE '^(-h, )?--[a-z-]+' | sed 's/.*--/--/')
   for status in 0 1 2 3 255; do
     grep -qE "^$status(,|$)|, $status(,|$)" <<<"$(sed -n '/^.SH EXIT STATUS/,/^.SH FILES/p' <<<"$text")" ||
       fail "$program(1) gives no exit status $status"

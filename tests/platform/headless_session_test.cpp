@@ -19,7 +19,7 @@ TEST(HeadlessSession, OpensTraceFrontEndAndDrivesFromTheOptions) {
   const std::vector<std::string> args = {
       "--keys",          "Enter",   "--trace",         dir.path("trace.txt"), "--dump",
       dir.path("d.txt"), "--drive", "c=" + dir.path(), "--no-mouse",          "TUT.CNF"};
-  const OptionsResult parsed = parseOptions(args);
+  const OptionsResult parsed = parseOptions(args, Player::Lessonplay);
   ASSERT_EQ(parsed.error, "");
   std::string error;
   std::unique_ptr<Session> session = openSession(parsed.options, error);
@@ -48,7 +48,8 @@ TEST(HeadlessSession, FailuresAreReported) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_EQ(openSession(parseOptions(c.args).options, error), nullptr) << c.error;
+    EXPECT_EQ(openSession(parseOptions(c.args, Player::Lessonplay).options, error), nullptr)
+        << c.error;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }

@@ -94,7 +94,7 @@ TEST(Options, ArgumentListsGiveOptionsOrAnError) {
       {{"--keys", "a", "--keys-file", "b"}, "error: --keys and --keys-file cannot both be given"},
   };
   for (const Case& c : cases) {
-    const OptionsResult r = parseOptions(c.args);
+    const OptionsResult r = parseOptions(c.args, Player::Lessonplay);
     const std::string all = ::testing::PrintToString(c.args) + " ";
     if (c.expected.starts_with("error: ")) {
       EXPECT_NE(r.error.find(c.expected.substr(7)), std::string::npos)
@@ -104,6 +104,37 @@ TEST(Options, ArgumentListsGiveOptionsOrAnError) {
       EXPECT_EQ(describe(r.options), c.expected) << all;
     }
   }
+}
+
+// Each player takes and lists only its own options: the other player's is
+// an error that names it, and its --help leaves it out.
+TEST(Options, APlayerTakesOnlyItsOwnOptions) {
+  const struct {
+    Player player;
+    std::vector<std::string> args;
+    std::string error;  // empty when the options are taken
+  } cases[] = {
+      {Player::Lessonplay, {"--start", "TWO:2", "TUT.CNF"}, ""},
+      {Player::Lessonplay, {"--scramble-offsets", "3,4", "TUT.CNF"}, ""},
+      {Player::Quizplay,
+       {"--start", "TWO", "demo.qiz"},
+       "option --start is lessonplay's, not quizplay's (see --help)"},
+      {Player::Quizplay,
+       {"demo.qiz", "--scramble-offsets=1,2"},
+       "option --scramble-offsets is lessonplay's, not quizplay's (see --help)"},
+      {Player::Quizplay, {"--no-programs", "--drive", "C=/tmp", "demo.qiz"}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseOptions(c.args, c.player).error, c.error) << ::testing::PrintToString(c.args);
+  }
+  const std::string lessonplay = optionsHelp(Player::Lessonplay, "");
+  const std::string quizplay = optionsHelp(Player::Quizplay, "");
+  for (const char* own : {"--start CHAPTER[:PAGE]", "--scramble-offsets ODD,EVEN"}) {
+    EXPECT_NE(lessonplay.find(own), std::string::npos) << own;
+    EXPECT_EQ(quizplay.find(own), std::string::npos) << own;
+  }
+  EXPECT_EQ(lessonplay.find("lessonplay starts"), std::string::npos) << "says whose option it is";
+  EXPECT_EQ(quizplay.find("lessonplay"), std::string::npos) << quizplay;
 }
 
 TEST(Options, ClockIsVirtualOnlyHeadlessUnlessChosen) {
@@ -119,13 +150,13 @@ TEST(Options, ClockIsVirtualOnlyHeadlessUnlessChosen) {
       {{"--clock", "virtual"}, true},
   };
   for (const ClockCase& c : cases) {
-    EXPECT_EQ(parseOptions(c.args).options.virtualClock(), c.virtualClock)
+    EXPECT_EQ(parseOptions(c.args, Player::Lessonplay).options.virtualClock(), c.virtualClock)
         << ::testing::PrintToString(c.args);
   }
 }
 
 TEST(Options, HelpNamesTheProgramAndEveryOption) {
-  const std::string help = optionsHelp("quizplay", "[FILE [/LN]]");
+  const std::string help = optionsHelp(Player::Quizplay, "[FILE [/LN]]");
   EXPECT_NE(help.find("quizplay"), std::string::npos);
   EXPECT_NE(help.find("[FILE [/LN]]"), std::string::npos);
   for (const char* option :
@@ -157,7 +188,7 @@ std::string readmeText() {
 TEST(Options, TheReadmeTableHasEveryOption) {
   const std::string readme = readmeText();
   ASSERT_FALSE(readme.empty());
-  std::istringstream help(optionsHelp("lessonplay", ""));
+  std::istringstream help(optionsHelp(Player::Lessonplay, ""));
   int options = 0;
   for (std::string line; std::getline(help, line);) {
     if (!line.starts_with("  --")) continue;

@@ -191,5 +191,32 @@ TEST_F(ReadLineTest, BackspaceStopsAtTheStartAndWrapsBackOverARow) {
   EXPECT_EQ(p.display.physical.ch(1, 3), ' ');
 }
 
+TEST_F(ReadLineTest, TakesAccentedLettersEscStartsAgainAndTheMouseTypesNothing) {
+  fe.keys("ab").key(keys::kEsc).keys("c\x82");
+  fe.move(130).click(3, 3).rightClick(3, 3).keys("\x9a").key(keys::kEnter);
+  Platform p(fe, trace);
+  p.display.cursor = {10, 4};
+  fastWrite(p.display, "|....|", 9, 4, 0x07);
+  EXPECT_EQ(readLine(p, 10), "c\x82\x9a");
+  // Only the typed cells change: the frame beside the line stays.
+  EXPECT_EQ(rowText(p.display.physical, 4, 9, 14), "|c\x82\x9a.|");
+  EXPECT_TRUE(fe.sounds.empty());
+}
+
+TEST_F(ReadLineTest, CallersKeysComeFirst) {
+  // The hook makes F2 type an "e" and swallows F3.
+  fe.keys("a").key(keys::kF1 + 1).key(keys::kF1 + 2).key(keys::kEnter);
+  Platform p(fe, trace);
+  const LineKeyHook hook = [](const KeyPress& k) -> std::optional<KeyPress> {
+    if (k.kind == KeyPress::Kind::Extended && k.code == keys::kF1 + 1) {
+      return KeyPress{KeyPress::Kind::Typed, 'e'};
+    }
+    if (k.kind == KeyPress::Kind::Extended && k.code == keys::kF1 + 2) return std::nullopt;
+    return k;
+  };
+  EXPECT_EQ(readLine(p, 10, hook), "ae");
+  EXPECT_TRUE(fe.sounds.empty());
+}
+
 }  // namespace
 }  // namespace lp

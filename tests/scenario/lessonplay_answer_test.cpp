@@ -40,12 +40,15 @@ TEST(LessonplayAnswers, TypedAnswerRunsTheBranchOfItsVerdict) {
       {"#QQ,C,E", "\"Paris\" Enter", "Paris/RIGHT/AFTER", 5},
       // The exact match needs the advanced command set.
       {"#QQ,C,E", "\"The capital is Paris\" Enter", "The capital is Paris/RIGHT/AFTER", 14},
-      // Accented letters, typed as UTF-8 or with the accent keys; the field
-      // editor's keys work in the answer, and the mouse's movements type nothing.
+      // Accented letters, typed as UTF-8 or with the accent keys; the mouse
+      // types nothing.
       {"#QQ,C", "\"Caf\u00e9 Paris\" Enter", "Caf\x82 Paris/RIGHT/AFTER", 5},
       {"#QQ,C", "\"Caf\" F2 \"e\" mouse:left \" Parix\" Backspace \"s\" Enter",
        "Caf\x82 Paris/RIGHT/AFTER", 5},
-      {"#QQ,C", "\"Paris\" Home Ins \"A \" Enter", "A Paris/RIGHT/AFTER", 5},
+      {"#QQ,C", "\"Pari\" click:1,1 rclick:1,1 \"s\" Enter", "Paris/RIGHT/AFTER", 5},
+      // The answer is plain line input: the cursor keys move nothing, and Esc
+      // takes back the whole line.
+      {"#QQ,C", "\"Paris\" Home Left Ins \" too\" Enter", "Paris too/RIGHT/AFTER", 5},
       {"#QQ,C", "\"Rome\" Esc \"Paris\" Enter", "Paris/RIGHT/AFTER", 5},
   };
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/lessonplay/lessonplay_main.h"
+#include "apps/quizplay/quizplay_main.h"
 #include "apps/shared/player_main.h"
 #include "tests/scenario/lessonplay_lesson.h"
 
@@ -32,6 +33,49 @@ TEST(LessonplayMain, OptionsOfItsOwnEndBeforeAnyScreen) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, c.exitCode) << c.args.front();
     EXPECT_FALSE((c.exitCode == 0 ? out : err).empty()) << c.args.front();
+  }
+}
+
+// Outside a headless run, a file named on the command line that cannot be
+// played ends the run before the terminal is taken (here there is none to
+// take): exit code 1, its one line on standard error, and the trace's last
+// line, with no message box. The drives of --drive count.
+TEST(LessonplayMain, AFileOnTheCommandLineIsJudgedBeforeTheTerminalIsTaken) {
+  Lesson lesson;
+  lesson.dir.write("SHORT.CNF", std::string(20, '\x01'));
+  lesson.dir.write("README.md", "# A lesson\n");
+  const std::string trace = lesson.dir.path("start.trace");
+  const std::string drive = "C=" + lesson.dir.path();
+  const struct {
+    bool quizplay;
+    std::vector<std::string> args;
+    std::string errors;
+  } cases[] = {
+      {false,
+       {lesson.dir.path("nosuch.CNF")},
+       "lessonplay: " + lesson.dir.path("nosuch.CNF") + ": not found\n"},
+      {false,
+       {"--drive", drive, "C:\\README.md"},
+       "lessonplay: C:\\README.md: not a lesson configuration\n"},
+      {false,
+       {"--drive", drive, "C:\\SHORT.CNF", "/S"},
+       "lessonplay: C:\\SHORT.CNF: damaged at byte 20 (read past the end)\n"},
+      {true,
+       {lesson.dir.path("nosuch.qiz")},
+       "quizplay: " + lesson.dir.path("nosuch.qiz") + ": not found\n"},
+      {true,
+       {"--drive", drive, "C:\\SHORT.CNF"},
+       "quizplay: C:\\SHORT.CNF: a lesson configuration: lessonplay plays it\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--trace", trace};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    testing::internal::CaptureStderr();
+    const int code = c.quizplay ? quizplayMain(args, "") : lessonplayMain(args, "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errors);
+    EXPECT_EQ(code, 1) << c.errors;
+    EXPECT_EQ(lesson.dir.read("start.trace"), "exit 1\n") << c.errors;
+    std::filesystem::remove(trace);
   }
 }
 
@@ -87,8 +131,8 @@ TEST(LessonplayMain, AnAllocationFailureAnywhereEndsOnTheErrorScreenWithError8) 
   TempDir dir;
   const std::vector<std::string> args = {
       "--keys", "snap Enter", "--dump", dir.path("dump.txt"), "--trace", dir.path("trace.txt")};
-  const int code =
-      runPlayerMain("lessonplay", "", args, [](PlayerRun&) -> int { throw std::bad_alloc(); });
+  const int code = runPlayerMain(Player::Lessonplay, "", args, nullptr,
+                                 [](PlayerRun&) -> int { throw std::bad_alloc(); });
   EXPECT_EQ(code, 1);
   EXPECT_EQ(dir.read("trace.txt"), "error 8\nexit 1\n");
   const std::vector<Snapshot> snaps = parseSnapshots(dir.read("dump.txt"));

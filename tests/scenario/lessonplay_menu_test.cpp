@@ -2,6 +2,8 @@
 // returns from, "#M"'s refusals and the line after it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,31 @@ TEST(LessonplayMenu, EscAndTheRightButtonMoveToTheExitItemThatEnterThenTakes) {
     EXPECT_NE(findText(r.snapshots[0], "Item 1").second, 0) << leave;  // the menu stays
     EXPECT_EQ(r.exitCode, 0) << leave;
   }
+}
+
+// What the README's keys table and the manual page tell of Esc in the
+// chapter menu is what the test above plays: no leaving, the last item.
+TEST(LessonplayMenu, TheReadmeAndTheManualPageSayWhatEscDoesInTheChapterMenu) {
+  const auto read = [](const std::string& name) {
+    std::ifstream in(std::string(LP_SOURCE_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string readme = read("README.md");
+  const size_t row = readme.find("\n| Esc |");
+  ASSERT_NE(row, std::string::npos);
+  const std::string escRow = readme.substr(row + 1, readme.find('\n', row + 1) - row - 1);
+  EXPECT_NE(escRow.find("in the chapter menu"), std::string::npos) << escRow;
+  EXPECT_NE(escRow.find("moves the highlight to the last item"), std::string::npos) << escRow;
+  const std::string page = read("docs/man/lessonplay.1.scd.in");
+  const size_t entry = page.find("\n*Esc*\n");
+  ASSERT_NE(entry, std::string::npos);
+  const std::string escEntry = page.substr(entry, page.find("\n\n", entry + 1) - entry);
+  EXPECT_NE(escEntry.find("In the chapter menu, moves the highlight to the menu's last item"),
+            std::string::npos)
+      << escEntry;
+  EXPECT_EQ(escEntry.find("the chapter menu too"), std::string::npos) << escEntry;
 }
 
 TEST(LessonplayMenu, AChapterRunFromTheMenuReturnsToItWithItsItemHighlighted) {

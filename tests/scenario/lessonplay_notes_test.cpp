@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,82 @@ TEST(LessonplayNotes, NamesLeadingOutOfTheLessonsDrivesAreRefused) {
   EXPECT_FALSE(r.traceHas("message"));
   EXPECT_EQ(outside.read("KEEP.TXT"), "kept\r\nmore\r\n");
   EXPECT_EQ(lesson.dir.read("IN.TXT"), "in\r\n");
+}
+
+// A folder as it stands: its names, each file's bytes, and its modification
+// time, which making or removing a file in it changes.
+std::vector<std::string> folderState(const std::filesystem::path& dir) {
+  std::vector<std::string> state;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    state.push_back(e.path().filename().string() + "=" +
+                    std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  std::sort(state.begin(), state.end());
+  state.push_back(std::to_string(std::filesystem::last_write_time(dir).time_since_epoch().count()));
+  return state;
+}
+
+// Every "#QR" letter that names a file, with names leading out above the
+// lesson's folder, by an absolute name and through a linked folder: the
+// message, and nothing made, changed or removed outside, not for a moment
+// (the folder's time stays), a file already there of that name included.
+TEST(LessonplayNotes, NamesLeadingOutTouchNothingOutside) {
+  TempDir outside;
+  outside.write("KEEP.TXT", "kept\r\n");
+  const std::string sibling = "..\\" + outside.dir().filename().string() + "\\";
+  const std::vector<std::string> names = {
+      sibling + "NEW.TXT",  dosPath(outside.path("NEW.TXT")),  "OUTDIR\\NEW.TXT",
+      sibling + "KEEP.TXT", dosPath(outside.path("KEEP.TXT")), "OUTDIR\\KEEP.TXT",
+  };
+  std::filesystem::last_write_time(
+      outside.dir(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+  const std::vector<std::string> before = folderState(outside.dir());
+  for (const std::string& name : names) {
+    for (const std::string& command : {"#QR,A," + name + ",x", "#QR,I," + name, "#QR,T,,1," + name,
+                                       "#QR,S," + name, "#QR,C," + name + ",COPY.TXT",
+                                       "#QR,C,IN.TXT," + name, "#QR,P," + name, "#QR,D," + name}) {
+      Lesson lesson;
+      lesson.dir.write("IN.TXT", "in\r\n");
+      std::filesystem::create_directory_symlink(outside.dir(), lesson.dir.path("OUTDIR"));
+      const RunResult r = playNotes(lesson, "#C1,R3\n" + command, "\"typed\" Enter Enter Enter",
+                                    {"--printer", lesson.dir.path("printer.out")});
+      EXPECT_TRUE(traceHasLine(r, "message Illegal file name " + name)) << command;
+      EXPECT_EQ(folderState(outside.dir()), before) << command;
+      EXPECT_FALSE(std::filesystem::exists(lesson.dir.path("COPY.TXT"))) << command;
+      EXPECT_EQ(lesson.dir.read("printer.out"), "") << command;
+      EXPECT_EQ(r.exitCode, 0) << command;
+    }
+  }
+}
+
+// A link that stays inside the lesson's folders is written and read
+// through, the link itself left standing; one that leads out is refused.
+TEST(LessonplayNotes, LinksInsideTheLessonsFoldersAreFollowed) {
+  TempDir outside;
+  outside.write("KEEP.TXT", "kept\r\n");
+  Lesson lesson;
+  lesson.dir.write("IN.TXT", "in\r\n");
+  lesson.dir.write("SUB/DEEP.TXT", "deep\r\n");
+  std::filesystem::create_symlink("IN.TXT", lesson.dir.path("LINK.TXT"));
+  std::filesystem::create_symlink("SUB/DEEP.TXT", lesson.dir.path("DEEP.TXT"));
+  std::filesystem::create_directory_symlink("SUB", lesson.dir.path("SUBLINK"));
+  std::filesystem::create_symlink(outside.path("KEEP.TXT"), lesson.dir.path("OUT.TXT"));
+  const RunResult r = playNotes(lesson,
+                                "#C1,R3\n#QR,A,LINK.TXT,one\n#QR,A,DEEP.TXT,two\n"
+                                "#QR,A,SUBLINK\\NEW.TXT,three\n#QR,S,LINK.TXT\n"
+                                "#QR,C,DEEP.TXT,LINK.TXT\n#QR,A,OUT.TXT,out",
+                                "Enter");
+  EXPECT_EQ(lesson.dir.read("IN.TXT"), "in\r\none\r\ndeep\r\ntwo\r\n");
+  EXPECT_EQ(lesson.dir.read("SUB/NEW.TXT"), "three\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(lesson.dir.path("LINK.TXT")));
+  EXPECT_EQ(r.last().text(1, 3, 3), "in ");
+  EXPECT_EQ(r.last().text(1, 4, 3), "one");
+  EXPECT_EQ(std::count_if(r.trace.begin(), r.trace.end(),
+                          [](const std::string& l) { return l.starts_with("message "); }),
+            1);
+  EXPECT_TRUE(traceHasLine(r, "message Illegal file name OUT.TXT"));
+  EXPECT_EQ(outside.read("KEEP.TXT"), "kept\r\n");
 }
 
 TEST(LessonplayNotes, TypeOneLineWithAndWithoutAccentKeys) {

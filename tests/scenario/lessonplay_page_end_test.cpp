@@ -240,7 +240,10 @@ TEST(LessonplayToolBar, PanelAndButtonsOfTheLettersDrawnByTheEraseCommand) {
   EXPECT_EQ(s.ch(1, 1), 218);
   EXPECT_EQ(s.attr(1, 1), kPanelAttr);
   EXPECT_EQ(s.ch(1, 25), 192);
-  EXPECT_EQ(s.ch(71, 1), 201);  // the panel's double frame over the first one's corner
+  // The text frame's lines join the panel's double left edge, which they share.
+  EXPECT_EQ(s.ch(71, 1), 210);
+  EXPECT_EQ(s.ch(71, 25), 208);
+  EXPECT_EQ(s.ch(71, 2), 186);
   EXPECT_EQ(s.ch(80, 25), 188);
   EXPECT_EQ(s.attr(75, 2), kPanelAttr);
   EXPECT_EQ(s.text(2, 2, 4), "    ") << "the frame leaves the page inside it alone";

@@ -144,5 +144,49 @@ TEST(LessonplayProgram, QuizplayNamedInALessonIsOurQuizPlayer) {
   }
 }
 
+// Headless, the caller's standard input and output are the caller's own (a
+// dump sent to standard output, say): a program started by the lesson reads
+// an empty standard input and writes to standard error.
+TEST(LessonplayProgram, HeadlessAProgramReadsNothingAndWritesToStandardError) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#Ush,child.sh\nAfter\n#D0");
+  lesson.dir.write("child.sh", "cat > got.txt\necho CHILD OUTPUT\necho CHILD ERROR >&2\n");
+  const std::string command = "cd '" + lesson.dir.path() + "' && printf 'caller input\\n' | '" +
+                              LP_LESSONPLAY_BIN +
+                              "' --keys '' --dump /dev/stdout --trace trace.txt TUT.CNF"
+                              " >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(linesOfFile(lesson.dir.path("trace.txt")),
+            (std::vector<std::string>{"run sh child.sh", "end-of-input", "exit 3"}));
+  EXPECT_EQ(lesson.dir.read("got.txt"), "");
+  EXPECT_EQ(lesson.dir.read("err.txt"), "CHILD OUTPUT\nCHILD ERROR\n");
+  // Standard output holds the dump and nothing else.
+  std::string error;
+  const std::vector<Snapshot> shots = parseSnapshots(lesson.dir.read("out.txt"), &error);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(shots.size(), 1U);
+  EXPECT_EQ(shots[0].text(1, 1, 5), "After");
+}
+
+// A quiz player started by the lesson is no outside program: its trace goes
+// on in the lesson player's, standard output too.
+TEST(LessonplayProgram, HeadlessQuizplayTracesWhereTheLessonPlayerDoes) {
+  Lesson lesson;
+  lesson.config();
+  lesson.chapter("START.chp", "#Uquizplay,demo.qiz\n#D0");
+  lesson.dir.write("demo.qiz", "");
+  const std::string command = "cd '" + lesson.dir.path() + "' && '" + LP_LESSONPLAY_BIN +
+                              "' --keys '' --trace /dev/stdout TUT.CNF >out.txt 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  const std::vector<std::string> expected = {
+      "run quizplay demo.qiz", "error 100", "end-of-input", "exit 3", "end-of-input", "exit 3"};
+  EXPECT_EQ(linesOfFile(lesson.dir.path("out.txt")), expected);
+}
+
 }  // namespace
 }  // namespace lp::test

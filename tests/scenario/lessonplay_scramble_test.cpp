@@ -1,7 +1,8 @@
 // Scrambled chapters made with offsets other than our own: found from the
-// file, they play exactly as their plain form does, Back and label searches
-// included; --scramble-offsets overrides the search; what cannot be judged
-// plays with our own pair.
+// file when ours give bytes no chapter holds, they play exactly as their
+// plain form does, Back and label searches included; --scramble-offsets
+// overrides the search; a chapter of ours, however odd its text, and what no
+// pair reads as chapter text play with our own pair.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ TEST(LessonplayScramble, OtherOffsetsPlayLikeThePlainChapter) {
   const RunResult expected = plain.run(kKeys);
   ASSERT_EQ(expected.snapshots.size(), 5u);  // four snaps and the last one
 
-  const ScrambleOffsets pairs[] = {{2, 1}, {0, 2}, {1, 0}, {200, 129}, {5, 250}};
+  const ScrambleOffsets pairs[] = {{2, 1}, {1, 3}, {30, 2}, {140, 60}, {5, 250}};
   for (const ScrambleForm form : {ScrambleForm::Older, ScrambleForm::Newer}) {
     for (const ScrambleOffsets pair : pairs) {
       const std::string label = std::to_string(pair.odd) + "," + std::to_string(pair.even);
@@ -80,11 +81,12 @@ TEST(LessonplayScramble, GivenOffsetsOverrideTheSearch) {
   EXPECT_FALSE(wrong.traceHas("scramble "));
 }
 
-TEST(LessonplayScramble, OurOwnPairAndFilesTooPoorToJudgePlayAsBefore) {
+TEST(LessonplayScramble, OurOwnPairAndFilesNoPairReadsPlayWithOurs) {
   struct Case {
     const char* label;
     std::vector<uint8_t> bytes;
     std::string firstRow;  // empty: not checked
+    std::string traced;    // the "scramble" line, or empty for none
   };
   std::string error;
   std::vector<uint8_t> noise = {0x03, 0x43, 0x04, 0x50, 0x0D, 0x0A};
@@ -93,25 +95,59 @@ TEST(LessonplayScramble, OurOwnPairAndFilesTooPoorToJudgePlayAsBefore) {
     x = x * 1103515245u + 12345u;
     noise.push_back(static_cast<uint8_t>(x >> 16));
   }
+  const std::string rule = std::string(78, '=') + "\r\n";
   const Case cases[] = {
       {"three lines, our pair",
        scrambleChapter("One line\r\nTwo lines\r\n#D0\r\n", ScrambleForm::Older, error).value(),
-       "One line"},
+       "One line", ""},
+      {"divider lines, our pair",
+       scrambleChapter(rule + rule + rule + "The processor runs the program.\r\n#D0\r\n",
+                       ScrambleForm::Newer, error)
+           .value(),
+       rule.substr(0, 78), ""},
       {"a few characters, another pair",
-       scrambleChapter("Hi\r\n#D0\r\n", ScrambleForm::Older, error, 1, {40, 50}).value(), ""},
-      {"random bytes after a signature", noise, ""},
+       scrambleChapter("Hi\r\n#D0\r\n", ScrambleForm::Older, error, 1, {40, 50}).value(), "",
+       "scramble "},  // too short to tell the even offset, but not our pair
+      {"random bytes after a signature", noise, "", ""},
   };
   for (const Case& c : cases) {
     Lesson lesson;
     lesson.config();
     lesson.dir.write("START.chp", c.bytes);
     const RunResult r = lesson.run("");
-    EXPECT_FALSE(r.traceHas("scramble ")) << c.label;
+    if (c.traced.empty()) {
+      EXPECT_FALSE(r.traceHas("scramble ")) << c.label;
+    } else {
+      EXPECT_TRUE(r.traceHas(c.traced)) << c.label;
+    }
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << c.label << ": " << r.exitCode;
     if (!c.firstRow.empty()) {
-      EXPECT_EQ(r.last().text(1, 1, static_cast<int>(c.firstRow.size())), c.firstRow);
+      EXPECT_EQ(r.last().text(1, 1, static_cast<int>(c.firstRow.size())), c.firstRow) << c.label;
     }
   }
+}
+
+// The chapter of the fault report, scrambled by lnkit with its own pair: its
+// divider lines once made the search take 228,229 and the page came out blank.
+TEST(LessonplayScramble, DividerLinesUnderATitlePlayWithOurPair) {
+  const std::string rule = std::string(78, '=');
+  const std::string script = "#EF,15,1\r\n#TParts\r\n" + rule + "\r\n" + rule + "\r\n" + rule +
+                             "\r\nThe processor runs the program.\r\nMemory holds the data.\r\n"
+                             "#D0\r\n";
+  std::string error;
+  const auto bytes = scrambleChapter(script, ScrambleForm::Newer, error);
+  ASSERT_TRUE(bytes) << error;
+  Lesson lesson;
+  lesson.config();
+  lesson.dir.write("START.chp", *bytes);
+  const RunResult r = lesson.run("snap");
+  EXPECT_FALSE(r.traceHas("scramble "));
+  ASSERT_FALSE(r.snapshots.empty());
+  const Snapshot& shot = r.snapshots.front();
+  EXPECT_EQ(shot.text(1, 4, 78), rule);
+  EXPECT_EQ(shot.text(1, 6, 78), rule);
+  EXPECT_EQ(shot.text(1, 7, 31), "The processor runs the program.");
+  EXPECT_EQ(shot.text(1, 8, 22), "Memory holds the data.");
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ TEST(LessonplayScreenDemo, StoredScreenPictureAndAWordPage) {
   EXPECT_EQ(r.snapshots[0].attr(21, 4), 0x1F);
   EXPECT_NE(r.snapshots[1].row(3).find("An ANSI picture"), std::string::npos)
       << r.snapshots[1].row(3);
+  // The picture clears the screen in its own blue: no patches of blue on
+  // black around its words (row 25 is the bar's).
+  int offBlue = 0;
+  for (int row = 1; row < kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col) offBlue += r.snapshots[1].attr(col, row) >> 4 != 1;
+  EXPECT_EQ(offBlue, 0);
   EXPECT_NE(r.snapshots[2].row(2).find("Words with pages of their own"), std::string::npos);
   const Snapshot& page = r.snapshots[3];
   bool found = false;

@@ -24,8 +24,8 @@ TEST(LessonplayStartup, ConfigurationNameGetsItsExtensionWhenItHasNone) {
       {"TUT.CNF", "TUT.CNF", ""},
       {"tut.Cnf", "tut.Cnf", ""},
       {"tut.abc", "tut.abc.cnf", ""},
-      {"tut.abc", "tut.abc", "tut.abc.cnf"},
       {"tut.cnf", "other.cnf", "tut.cnf"},
+      {"tut.abc", "other.cnf", "tut.abc.cnf"},
   };
   for (const auto& c : cases) {
     Lesson lesson;
@@ -139,7 +139,8 @@ TEST(LessonplayStartup, FirstChapterThatCannotBeFoundEndsTheProgram) {
 }
 
 // Files that are not a configuration are named for what they are, and the
-// start fails with exit code 1 and one line on standard error.
+// start fails with exit code 1 and one line on standard error. A name that
+// is there as given is not taken for one without its ".cnf".
 TEST(LessonplayStartup, FileOfAnotherKindIsNamedForWhatItIs) {
   std::string notConfig(41, '\0');
   notConfig[4] = 7;  // a first chapter name holding a blank: another kind of file
@@ -159,6 +160,12 @@ TEST(LessonplayStartup, FileOfAnotherKindIsNamedForWhatItIs) {
        "lessonplay: lessons: a folder, not a lesson configuration\n"},
       {"DIR.CNF", "DIR.CNF is a folder, not a lesson configuration.",
        "lessonplay: DIR.CNF: a folder, not a lesson configuration\n"},
+      {"README.md", "README.md is not a lesson configuration.",
+       "lessonplay: README.md: not a lesson configuration\n"},
+      {"notes", "notes is not a lesson configuration.",
+       "lessonplay: notes: not a lesson configuration\n"},
+      {"tut.abc", "tut.abc is a lesson configuration without the extension .CNF.",
+       "lessonplay: tut.abc: a lesson configuration without the extension .CNF\n"},
   };
   for (const auto& c : cases) {
     Lesson lesson;
@@ -167,6 +174,9 @@ TEST(LessonplayStartup, FileOfAnotherKindIsNamedForWhatItIs) {
     lesson.dir.write("DEMO.QIZ", notConfig);
     lesson.dir.write("lessons/START.chp", kBellChapter);
     lesson.dir.write("DIR.CNF/START.chp", kBellChapter);
+    lesson.dir.write("README.md", "# A lesson\n\nPlay it with lessonplay TUT.CNF.\n");
+    lesson.dir.write("notes", std::string(60, '\x01'));
+    lesson.config(5, "tut.abc");
     const RunResult r = lesson.run("Enter", {c.arg});
     EXPECT_EQ(r.exitCode, 1) << c.arg;
     EXPECT_TRUE(traceHasLine(r, "message " + c.message)) << c.arg;
@@ -241,6 +251,20 @@ TEST(LessonplayStartup, StartOptionBeginsAtTheChapterAndPageGiven) {
         runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, "snap", {"--start", bad});
     EXPECT_NE(r.exitCode, 0) << bad;
     EXPECT_NE(r.errors.find("--start takes CHAPTER"), std::string::npos) << r.errors;
+  }
+  // A page past the chapter's last is refused as a wrong option, before
+  // anything is played, and the line says how many pages there are.
+  for (const char* past : {"TWO:4", "TWO:40", "START:2"}) {
+    const RunResult r =
+        runProgram(Program::Lessonplay, lesson.dir, {"TUT.CNF"}, "snap", {"--start", past});
+    EXPECT_EQ(r.exitCode, 2) << past;
+    const bool two = std::string(past).starts_with("TWO");
+    EXPECT_EQ(r.errors, two ? "lessonplay: TWO.chp: --start page " + std::string(past + 4) +
+                                  " is past the chapter's end: it has 3 pages\n"
+                            : "lessonplay: START.chp: --start page 2 is past the chapter's end: "
+                              "it has 1 page\n")
+        << past;
+    EXPECT_TRUE(r.trace.empty() || r.trace.back() == "exit 2") << past;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/quizplay/quizplay_main.h"
@@ -189,6 +190,15 @@ TEST(QuizplayOptions, HelpVersionAndErrors) {
       {{"--version"}, 0, "quizplay ", ""},
       {{"--no-such-option", "demo.qiz"}, 2, "", "quizplay: "},
       {{"--keys"}, 2, "", "quizplay: "},
+      // The lesson player's own options.
+      {{"--start", "TWO", "demo.qiz"},
+       2,
+       "",
+       "quizplay: option --start is lessonplay's, not quizplay's (see --help)\n"},
+      {{"--scramble-offsets", "1,2", "demo.qiz"},
+       2,
+       "",
+       "quizplay: option --scramble-offsets is lessonplay's, not quizplay's (see --help)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -202,6 +212,9 @@ TEST(QuizplayOptions, HelpVersionAndErrors) {
     EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
     if (c.exitCode == 0) {
       EXPECT_EQ(err, "");
+    }
+    if (std::string_view(c.stderrHas).ends_with('\n')) {
+      EXPECT_EQ(err, c.stderrHas);
     }
   }
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # What a script sees of the players: the exit code and the one line on
 # standard error of each kind of start that failed and of a break, in a real
-# terminal (tmux: the line comes after the terminal is given back) and
-# headless; options after the file name; -h; --help and --version on a full
-# disk or with extra arguments.
+# terminal and headless; options after the file name; -h; --help and
+# --version on a full disk or with extra arguments. In a terminal a file
+# named on the command line that cannot be played never takes the terminal:
+# nothing is written to it and the program ends at once, as a command-line
+# tool does; a file the lesson names is shown in the message box, and its
+# line comes once the terminal is given back.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
 
@@ -51,6 +54,7 @@ done
 printf 'tals of a question file, as long as a configuration or longer\r\n' >"$work/QUIZ.CNF"
 cp "$work/QUIZ.CNF" "$work/DEMO.QIZ"
 head -c 20 "$work/TUT.CNF" >"$work/SHORT.CNF"
+printf '# A lesson\n\nPlay it with lessonplay TUT.CNF.\n' >"$work/README.md"
 mkdir "$work/lessons"
 {
   printf '\x0f\x01\x0e\x04'
@@ -62,23 +66,29 @@ printf '#D0\r\n' >"$work/lessons/BESIDE.chp"
 
 # One failure per row: the program, its argument, the exit code and the line
 # on standard error; and in a terminal, what the screen shows before a key
-# (Enter) ends it.
+# (Enter) ends it, or "-" when the terminal is not taken at all. "/LN" is
+# the switch a lesson gives the quiz player it starts on the lesson's screen:
+# a file the lesson names is shown in the message box.
 failures=(
-  "lessonplay|nosuch.CNF|1|lessonplay: nosuch.CNF: not found|nosuch.CNF was not found."
-  "lessonplay|QUIZ.CNF|1|lessonplay: QUIZ.CNF: not a lesson configuration|is not a lesson configuration"
-  "lessonplay|DEMO.QIZ|1|lessonplay: DEMO.QIZ: a question file: quizplay plays it|quizplay plays it"
-  "lessonplay|lessons|1|lessonplay: lessons: a folder, not a lesson configuration|is a folder"
-  "lessonplay|SHORT.CNF|1|lessonplay: SHORT.CNF: damaged at byte 20 (read past the end)|Error: 100"
+  "lessonplay|nosuch.CNF|1|lessonplay: nosuch.CNF: not found|-"
+  "lessonplay|QUIZ.CNF|1|lessonplay: QUIZ.CNF: not a lesson configuration|-"
+  "lessonplay|README.md|1|lessonplay: README.md: not a lesson configuration|-"
+  "lessonplay|DEMO.QIZ|1|lessonplay: DEMO.QIZ: a question file: quizplay plays it|-"
+  "lessonplay|lessons|1|lessonplay: lessons: a folder, not a lesson configuration|-"
+  "lessonplay|SHORT.CNF|1|lessonplay: SHORT.CNF: damaged at byte 20 (read past the end)|-"
   "lessonplay|lessons/SUB.CNF|1|lessonplay: BESIDE: not found here, but beside the configuration: /S plays the lesson from its own folder|/S plays the lesson"
-  "quizplay|TUT.CNF|1|quizplay: TUT.CNF: a lesson configuration: lessonplay plays it|lessonplay plays it"
-  "quizplay|nosuch.qiz|1|quizplay: nosuch.qiz: not found|cannot find the file nosuch.qiz"
+  "quizplay|TUT.CNF|1|quizplay: TUT.CNF: a lesson configuration: lessonplay plays it|-"
+  "quizplay|nosuch.qiz|1|quizplay: nosuch.qiz: not found|-"
+  "quizplay|nosuch|1|quizplay: nosuch: not a question file (.QIZ, .TST or .MLT)|-"
+  "quizplay|nosuch.qiz /LN|1|quizplay: nosuch.qiz: not found|cannot find the file nosuch.qiz"
 )
 binary() { [[ "$1" == lessonplay ]] && echo "$lessonplay" || echo "$quizplay"; }
 
 # Headless, the options before and after the file name.
 for row in "${failures[@]}"; do
   IFS='|' read -r program file code line _ <<<"$row"
-  run "$(binary "$program")" --headless "$file" --keys "Enter Enter"
+  # shellcheck disable=SC2086 # the file and its switch
+  run "$(binary "$program")" --headless $file --keys "Enter Enter"
   expect "$code" "$line" "$program $file, headless"
 done
 run "$lessonplay" TUT.CNF --headless --keys Enter
@@ -87,13 +97,23 @@ run "$lessonplay" -h
 [[ "$rc" == 0 && "$out" == "Usage: lessonplay "* ]] || fail "-h: exit $rc, [$out]"
 
 # In a terminal: the screen first, then, once the terminal is given back,
-# the line on the shell's screen and the exit code.
+# the line on the shell's screen and the exit code. A file on the command
+# line: no key, and not one byte to the terminal (no screen cleared, no
+# alternate screen, no mouse reports).
 for row in "${failures[@]}"; do
   IFS='|' read -r program file code line shown <<<"$row"
-  startProgramInTerminal 80 25 "$(binary "$program")" "$file"
-  waitForText "$shown"
-  tmx send-keys -t "$pane" Enter
-  rc=$(waitForEnd)
+  # shellcheck disable=SC2086
+  startProgramLogged 80 25 "$(binary "$program")" $file
+  if [[ "$shown" == - ]]; then
+    rc=$(waitForEnd)
+    [[ ! -s "$work/output.log" ]] ||
+      fail "$program $file took the terminal: [$(od -c "$work/output.log" | head -5)]"
+  else
+    waitForText "$shown"
+    tmx send-keys -t "$pane" Enter
+    rc=$(waitForEnd)
+    [[ -s "$work/output.log" ]] || fail "the output of $program $file to the terminal was not seen"
+  fi
   [[ "$rc" == "$code" ]] || fail "in a terminal $program $file ended with $rc"
   checkRestored
   [[ $(cat "$work/stderr.txt") == "$line" ]] ||

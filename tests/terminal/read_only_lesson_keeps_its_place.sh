@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A lesson in a folder that cannot be written (an installed lesson): the
-# resume file and a notes file named without a folder go to a folder for the
-# lesson under $XDG_STATE_HOME/lessonplay, and the next run, reading them from
-# there, resumes at the kept place and adds to the kept notes. As root
+# resume file and notes files named without a folder (the one the lesson
+# brought and a new one) go to a folder for the lesson under
+# $XDG_STATE_HOME/lessonplay, and the next run, reading them from there,
+# resumes at the kept place and adds to the kept notes. As root
 # (who may write anywhere) the runs are made as the user nobody.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
@@ -25,7 +26,7 @@ mkdir "$lesson" "$work/state"
   printf '\x05'
 } >"$lesson/TUT.CNF"
 printf 'shipped\r\n' >"$lesson/NOTES.TXT"
-printf '#QR,A,NOTES.TXT,note\r\n#JS,MARKERS.RES,resume\r\nFIRST\r\n@Pstep2\r\nSTEP2\r\n#JX\r\n#D0\r\n#X\r\n@Jresume\r\nRESUMED\r\n#QR,S,NOTES.TXT\r\n#D0\r\n#JP\r\n' \
+printf '#QR,A,NOTES.TXT,note\r\n#QR,A,FRESH.TXT,fresh\r\n#JS,MARKERS.RES,resume\r\nFIRST\r\n@Pstep2\r\nSTEP2\r\n#JX\r\n#D0\r\n#X\r\n@Jresume\r\nRESUMED\r\n#QR,S,NOTES.TXT\r\n#D0\r\n#JP\r\n' \
   >"$lesson/START.chp"
 chmod 555 "$lesson"
 
@@ -43,7 +44,7 @@ play() {
 }
 
 play ""
-grep -q "Illegal file name" "$work/state/trace.txt" && fail "the resume file was refused"
+grep -q "Illegal file name" "$work/state/trace.txt" && fail "refused: $(grep Illegal "$work/state/trace.txt")"
 # The lesson's folder named by its path, "/" as "-".
 key=${lesson#/}
 kept="$work/state/lessonplay/${key//\//-}/MARKERS.RES"
@@ -52,6 +53,9 @@ kept="$work/state/lessonplay/${key//\//-}/MARKERS.RES"
 [[ ! -e "$lesson/MARKERS.RES" ]] || fail "the resume file was written into the lesson"
 notes="$(dirname "$kept")/NOTES.TXT"
 [[ $(cat "$notes") == $'shipped\r\nnote\r' ]] || fail "the kept notes hold [$(cat "$notes")]"
+# A notes file the lesson did not bring is made there too.
+fresh="$(dirname "$kept")/FRESH.TXT"
+[[ $(cat "$fresh") == $'fresh\r' ]] || fail "the new notes file holds [$(cat "$fresh" 2>&1)]"
 
 rm -f "$work/state/dump.txt" "$work/state/trace.txt"
 play "Enter"

@@ -75,9 +75,12 @@ startProgramInTerminal() {
   originRow=$(((termRows - 25) / 2))
   local command
   command=$(printf ' %q' "$@")
+  local hold=""
+  [[ -n "${holdStart:-}" ]] && hold='until [ -e go ]; do sleep 0.02; done'
   cat >"$work/run.sh" <<RUN
 cd "$work"
 ulimit -c 0
+$hold
 stty -a | tail -n +2 >before.txt
 TERM=xterm-256color sh -c 'echo \$\$ >pid.txt; exec$command' 2>stderr.txt
 echo \$? >rc.txt
@@ -109,10 +112,19 @@ checkRestored() {
     fail "the terminal was not restored (alternate cursor any-motion button standard: $state)"
 }
 
+# As startProgramInTerminal, with every byte written to the terminal from the
+# program's start on kept in output.log.
+startProgramLogged() {
+  holdStart=1 startProgramInTerminal "$@"
+  : >"$work/output.log"
+  tmx pipe-pane -t "$pane" -o "cat >>'$work/output.log'"
+  touch "$work/go"
+}
+
 # Ends the tmux session and forgets the last run's files.
 stopTerminal() {
   tmx kill-server >/dev/null 2>&1 || true
-  rm -f "$work"/{before,after,rc,pid,stderr}.txt
+  rm -f "$work"/{before,after,rc,pid,stderr}.txt "$work/go" "$work/output.log"
 }
 
 # Waits (at most 5 seconds) until the pane shows TEXT.

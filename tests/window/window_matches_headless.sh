@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays a small chapter in a desktop window under a virtual X server, takes a
-# picture of the window and checks it against the renderer's picture of the
-# headless snapshot of the same chapter (lnkit shot), then closes the window
+# Plays a small chapter in a desktop window under a virtual X server and a
+# window manager, takes a picture of the window and checks it against the
+# renderer's picture of the headless snapshot of the same chapter (lnkit
+# shot), the same at full screen and back (Alt-Enter), then closes the window
 # with a key and checks the exit code.
 # Arguments: the lessonplay binary, the lnkit binary.
 set -euo pipefail
@@ -18,17 +19,17 @@ fail() {
 
 lessonplay=$(realpath "$1")
 lnkit=$(realpath "$2")
-for tool in Xvfb xdotool import compare convert; do
+for tool in Xvfb xdotool import compare convert openbox wmctrl; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
+source "$(dirname "$0")/display.sh"
 work=$(mktemp -d)
 [[ -n "${LP_KEEP:-}" ]] && echo "keeping $work"
-xpid=""
 ppid_=""
 cleanup() {
   [[ -n "$ppid_" ]] && kill "$ppid_" 2>/dev/null || true
-  [[ -n "$xpid" ]] && kill "$xpid" 2>/dev/null || true
+  stopDisplay
   [[ -n "${LP_KEEP:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,54 +55,55 @@ grep -q "Window check" "$work/snap.txt" || fail "the headless run did not play t
 head -54 "$work/snap.txt" >"$work/first.txt"
 "$lnkit" shot "$work/first.txt" "$work/expected.png" || fail "lnkit shot failed"
 
-# A free display number.
-display=""
-for n in $(seq 90 120); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-    display=:$n
-    break
-  fi
-done
-[[ -n "$display" ]] || skip "no free X display number"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 50); do
-  DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 || skip "Xvfb cannot be started here"
+WM=openbox startDisplay
 
 (cd "$work" && DISPLAY=$display SDL_AUDIODRIVER=dummy exec "$lessonplay" --window --no-sound --no-mouse TUT.CNF \
   >"$work/stdout.txt" 2>"$work/stderr.txt") &
 ppid_=$!
-# The shown window only: a window looked up while it is being replaced is
-# looked up again.
-findWindow() { DISPLAY=$display xdotool search --onlyvisible --name '^lessonplay$' 2>/dev/null | tail -1; }
-window=""
-for _ in $(seq 100); do
-  window=$(findWindow || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
+window=$(waitForWindow lessonplay)
 [[ -n "$window" ]] || fail "no window appeared: $(cat "$work/stderr.txt")"
 
-# The picture, taken once the chapter has drawn: the window is 2x, so every
-# second dot of it is the renderer's dot.
-ok=""
+# The picture, taken once the chapter has drawn, from the window or from the
+# whole screen: the picture is 2x at the dots GEOMETRY gives (WxH+X+Y), so
+# every second dot of it is the renderer's dot, and nothing else but black
+# is in what was taken.
+matches() {
+  local what=$1 geometry=$2 diff=""
+  for _ in $(seq 40); do
+    sleep 0.1
+    if ! DISPLAY=$display import -window "$what" "$work/window.png" 2>/dev/null; then
+      [[ "$what" == root ]] || what=$(waitForWindow lessonplay)
+      continue
+    fi
+    convert "$work/window.png" -crop "$geometry" +repage -sample 50% "$work/window1x.png"
+    diff=$(compare -metric AE "$work/window1x.png" "$work/expected.png" null: 2>&1 || true)
+    # Outside the picture: black only.
+    others=$(convert "$work/window.png" -fill black -draw "rectangle $(corners "$geometry")" \
+      -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
+    [[ "$diff" == 0 && "$others" == 0 ]] && return 0
+  done
+  echo "$diff dots differ, the rest up to $others" >"$work/why.txt"
+  return 1
+}
+# "WxH+X+Y" as "X,Y X2,Y2" for a rectangle drawn over it.
+corners() { awk -F'[x+]' '{print $3 "," $4 " " $3 + $1 - 1 "," $4 + $2 - 1}' <<<"$1"; }
+
+matches "$window" 1440x800+0+0 ||
+  fail "the window differs from the renderer's picture: $(cat "$work/why.txt")"
+
+# Alt-Enter: full screen (1600x1000) with the picture whole and centred, and
+# back to the window as it was.
+DISPLAY=$display xdotool key --window "$window" alt+Return
+matches root 1440x800+80+100 ||
+  fail "at full screen the picture is not whole and centred: $(cat "$work/why.txt")"
+DISPLAY=$display xdotool key --window "$window" alt+Return
 for _ in $(seq 40); do
-  sleep 0.1
-  if ! DISPLAY=$display import -window "$window" "$work/window.png" 2>/dev/null; then
-    window=$(findWindow || true)
-    continue
-  fi
-  convert "$work/window.png" -sample 50% "$work/window1x.png"
-  diff=$(compare -metric AE "$work/window1x.png" "$work/expected.png" null: 2>&1 || true)
-  if [[ "$diff" == 0 ]]; then
-    ok=yes
+  [[ $(DISPLAY=$display xdotool getwindowgeometry "$window" 2>/dev/null) == *"Geometry: 1440x800"* ]] &&
     break
-  fi
+  sleep 0.1
 done
-[[ -n "$ok" ]] || fail "the window differs from the renderer's picture in $diff dots"
+matches "$window" 1440x800+0+0 ||
+  fail "back from full screen the window differs: $(cat "$work/why.txt")"
 
 # The player may close the window on the key's press, before the release is
 # sent to it: that error is xdotool's, the exit code below is the player's.
@@ -114,4 +116,4 @@ done
 wait "$ppid_" || rc=$?
 ppid_=""
 [[ "$rc" == 0 ]] || fail "lessonplay ended with $rc: $(cat "$work/stderr.txt")"
-echo "PASS: the window showed the headless screen dot for dot and ended with 0"
+echo "PASS: the window showed the headless screen dot for dot, at full screen too, and ended with 0"

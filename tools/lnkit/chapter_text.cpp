@@ -33,8 +33,7 @@ Body bodyAfterHeader(std::string_view text) {
 constexpr std::string_view kOffsetsSetting = "offsets=";
 
 std::string offsetsSetting(ScrambleOffsets offsets) {
-  return std::string(kOffsetsSetting) + std::to_string(offsets.odd) + "," +
-         std::to_string(offsets.even);
+  return std::string(kOffsetsSetting) + offsetsText(offsets);
 }
 
 }  // namespace
@@ -59,6 +58,7 @@ std::optional<std::string> dumpChapter(std::span<const uint8_t> bytes, std::stri
   }
   std::string out;
   std::string plain;
+  std::vector<std::string_view> lines;
   if (const auto form = scrambledFormOf(bytes)) {
     // The offsets the player would use, written so that build makes the same bytes.
     const ScrambleOffsets offsets = recoverScrambleOffsets(bytes).offsets;
@@ -67,12 +67,16 @@ std::optional<std::string> dumpChapter(std::span<const uint8_t> bytes, std::stri
     out = headerLine(kChapterKind, *form == ScrambleForm::Older ? kOlder : kNewer) + " " +
           offsetsSetting(offsets);
     plain = *text;
+    // Split at the line breaks only: a descrambled 0x1A is a character of
+    // its line, the end-of-file byte counts in the scrambled bytes alone.
+    lines = splitLines(plain);
   } else {
     plain.assign(bytes.begin(), bytes.end());
     out = headerLine(kChapterKind, kPlain);
+    lines = splitChapterLines(plain);
   }
   out += '\n';
-  for (std::string_view line : splitChapterLines(plain)) {
+  for (std::string_view line : lines) {
     out += line;
     out += '\n';
   }
@@ -86,7 +90,7 @@ std::optional<std::vector<uint8_t>> buildChapter(std::string_view text, std::str
       error = "line 1: a \"" + header->kind + "\" text, not a chapter";
       return std::nullopt;
     }
-    return scrambleChapter(text, ScrambleForm::Newer, error);
+    return scrambleChapterForPlayer(text, ScrambleForm::Newer, error);
   }
   const Body body = bodyAfterHeader(text);
   if (header->variant == kOlder || header->variant == kNewer) {
@@ -102,9 +106,9 @@ std::optional<std::vector<uint8_t>> buildChapter(std::string_view text, std::str
       }
       offsets = *given;
     }
-    return scrambleChapter(body.text,
-                           header->variant == kOlder ? ScrambleForm::Older : ScrambleForm::Newer,
-                           error, body.firstLineNumber, offsets);
+    return scrambleChapterForPlayer(
+        body.text, header->variant == kOlder ? ScrambleForm::Older : ScrambleForm::Newer, error,
+        body.firstLineNumber, offsets);
   }
   if (!header->setting.empty()) {
     error = lineError(1, "a plain chapter takes no \"" + header->setting + "\"");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/chapter_scramble.h"
+#include "engine/scramble_recovery.h"
 #include "tools/lnkit/text_form.h"
 
 namespace lp {
@@ -16,6 +17,29 @@ constexpr uint8_t kEndOfFile = 0x1A;
 
 bool isLineBreakOrEnd(uint8_t byte) {
   return byte == kCr || byte == kLf || byte == kEndOfFile;
+}
+
+// Whether the player, finding the offsets of the scrambled chapter BYTES as it
+// does, takes OFFSETS, the pair it was written with; otherwise ERROR says
+// which it would take and why, naming a line as a line of the plain text
+// whose first line is FIRSTLINENUMBER.
+bool playerFindsOffsets(std::span<const uint8_t> bytes, ScrambleOffsets offsets, std::string& error,
+                        size_t firstLineNumber) {
+  const ScrambleOffsets found = recoverScrambleOffsets(bytes).offsets;
+  if (found == offsets) return true;
+  const std::string taken = "the player would descramble it with the offsets " + offsetsText(found);
+  if (const auto stray = firstStrayByte(bytes, offsets)) {
+    error = lineError(firstLineNumber + stray->line - 1,
+                      "column " + std::to_string(stray->column) + ": character " +
+                          std::to_string(stray->byte) + " is no chapter text, so " + taken);
+  } else {
+    const std::string why = found == kDefaultScrambleOffsets
+                                ? ", its own, which read the text as a chapter too"
+                                : ", whose text reads more like a chapter";
+    error = taken + why + ", not with " + offsetsText(offsets) +
+            " (lessonplay --scramble-offsets " + offsetsText(offsets) + " plays it)";
+  }
+  return false;
 }
 
 }  // namespace
@@ -56,6 +80,15 @@ std::optional<std::vector<uint8_t>> scrambleChapter(std::string_view plainText, 
     out.push_back(kLf);
   }
   return out;
+}
+
+std::optional<std::vector<uint8_t>> scrambleChapterForPlayer(std::string_view plainText,
+                                                             ScrambleForm form, std::string& error,
+                                                             size_t firstLineNumber,
+                                                             ScrambleOffsets offsets) {
+  auto bytes = scrambleChapter(plainText, form, error, firstLineNumber, offsets);
+  if (bytes && !playerFindsOffsets(*bytes, offsets, error, firstLineNumber)) return std::nullopt;
+  return bytes;
 }
 
 std::vector<std::string_view> splitChapterLines(std::string_view fileText) {

@@ -23,6 +23,12 @@ std::optional<std::vector<uint8_t>> scrambleChapter(
     std::string_view plainText, ScrambleForm form, std::string& error, size_t firstLineNumber = 1,
     ScrambleOffsets offsets = kDefaultScrambleOffsets);
 
+// scrambleChapter, refused unless the player finds OFFSETS in the file again:
+// what the kit writes plays as its text says.
+std::optional<std::vector<uint8_t>> scrambleChapterForPlayer(
+    std::string_view plainText, ScrambleForm form, std::string& error, size_t firstLineNumber = 1,
+    ScrambleOffsets offsets = kDefaultScrambleOffsets);
+
 // The inverse of scrambleChapter: the script lines as plain text, each ended
 // by CR LF. Accepts both signatures and refuses anything else, and refuses a
 // line that descrambles into a line break (it would not survive as plain

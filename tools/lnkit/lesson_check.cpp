@@ -10,6 +10,7 @@
 #include <span>
 
 #include "apps/lessonplay/lesson_commands.h"
+#include "common/numbers.h"
 #include "engine/chapter_lines.h"
 #include "engine/chapter_reader.h"
 #include "engine/configuration.h"
@@ -17,6 +18,7 @@
 #include "engine/hypertext/hypertext.h"
 #include "engine/interpreter/arguments.h"
 #include "engine/lesson_settings.h"
+#include "engine/pages/nav_items.h"
 #include "engine/scramble_recovery.h"
 #include "engine/screens/screen_file.h"
 #include "engine/settings/include_file.h"
@@ -28,15 +30,24 @@
 #include "features/quizzes/lesson_file_open.h"
 #include "features/quizzes/quiz_file.h"
 #include "features/quizzes/test_file.h"
+#include "features/screen_shows/effect_pieces.h"
 #include "media/music.h"
 #include "media/voice_playback.h"
 #include "media/voice_state.h"
 #include "platform/files/dos_files.h"
 #include "platform/front_end.h"
 #include "platform/platform.h"
+#include "platform/screen/screen_slots.h"
 #include "platform/trace.h"
+#include "tools/lnkit/chapter_text.h"
 #include "tools/lnkit/chapter_writer.h"
+#include "tools/lnkit/cnf_text.h"
 #include "tools/lnkit/kit_files.h"
+#include "tools/lnkit/text_form.h"
+#include "tools/lnkit/lesson_formats.h"
+#include "tools/lnkit/lesson_quiz_formats.h"
+#include "tools/lnkit/menu_format.h"
+#include "tools/lnkit/page_format.h"
 
 namespace lp {
 
@@ -47,6 +58,16 @@ std::string upper(std::string_view text) {
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
+}
+
+// The configurations (*.CNF, in any letter case) in DIR.
+std::vector<std::filesystem::path> lessonConfigurations(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.empty() ? "." : dir, ec))
+    if (upper(entry.path().extension().string()) == ".CNF") found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 // The base name of a file argument: drive, folders and extension dropped.
@@ -65,10 +86,60 @@ std::string_view afterComma(std::string_view text) {
   return comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
 }
 
+// The comma-separated fields of ARG, as the argument routines take them.
+std::vector<std::string_view> fieldsOf(std::string_view arg) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const size_t comma = arg.find(',');
+    fields.push_back(arg.substr(0, comma));
+    if (comma == std::string_view::npos) return fields;
+    arg.remove_prefix(comma + 1);
+  }
+}
+
+// Which argument of COMMAND a handler refused, told from the text LEFT it
+// left of ARG: the argument routines take the fields from the left, each
+// with its comma, so the refused one is the first field reached that the
+// player's number reader does not take, or one past them all, missing. The
+// first LETTERS fields are sub-letters, not counted.
+std::string refusedArgument(const std::string& command, std::string_view arg, std::string_view left,
+                            size_t letters) {
+  const size_t reached = arg.ends_with(left) ? arg.size() - left.size() : arg.size();
+  const auto fields = fieldsOf(arg);
+  constexpr std::string_view kEnds = ": the player ends the chapter";
+  size_t start = 0;
+  for (size_t k = 0; k < fields.size() && start <= reached; start += fields[k++].size() + 1) {
+    if (k < letters) continue;
+    const std::string place = command + ": argument " + std::to_string(k + 1 - letters);
+    if (fields[k].empty()) return place + " is missing" + std::string(kEnds);
+    if (!isNumberText(fields[k]))
+      return place + ", \"" + std::string(fields[k]) + "\", is not a number" + std::string(kEnds);
+  }
+  return command + ": argument " + std::to_string(fields.size() + 1 - letters) + " is missing" +
+         std::string(kEnds);
+}
+
+// The lowest and highest effect numbers for which PIECES, the player's own
+// routine, gives anything to show.
+template <class Pieces>
+std::pair<int, int> effectRange(Pieces pieces) {
+  int low = -1, high = -1;
+  for (int effect = 0; effect <= 255; ++effect) {
+    if (pieces(effect).empty()) continue;
+    if (low < 0) low = effect;
+    high = effect;
+  }
+  return {low, high};
+}
+
 // The commands whose handlers only read their arguments and draw on the
 // screen: check runs them as the player does, on a screen nobody sees, to
 // learn whether the player's own argument routines accept a line.
 constexpr std::string_view kDrawingOnly = "CELRT";
+
+// The configuration's format byte of the full command set, for a chapter
+// checked without a configuration.
+constexpr uint8_t kFullCommandSetFormat = 5;
 
 // A front end with no outside world: a blocking wait is answered with Enter
 // (a message box closes), a look whether input is waiting finds none, and
@@ -116,10 +187,11 @@ struct DryEngine {
 struct ChapterScan {
   std::string file;
   std::map<std::string, std::vector<size_t>, std::less<>> markers;
-  size_t textLinesToCome = 0;  // lines a "#B" writes into its box
-  size_t rawLinesToCome = 0;   // the choices of a "#QM,A"
-  bool columnKnown = false;    // whether the text cursor's column is known here
-  std::string questionName;    // of the last "#QM,A"
+  size_t textLinesToCome = 0;           // lines a "#B" writes into its box
+  size_t rawLinesToCome = 0;            // the choices of a "#QM,A"
+  bool columnKnown = false;             // whether the text cursor's column is known here
+  std::string questionName;             // of the last "#QM,A"
+  std::vector<std::string_view> lines;  // the whole chapter, as the player reads it
 
   bool has(std::string_view marker) const { return markers.find(marker) != markers.end(); }
   bool hasAfter(std::string_view marker, size_t line) const {
@@ -132,6 +204,7 @@ struct ChapterToCheck {
   std::string name;  // without extension, as the lesson names it
   std::string from;  // where it was named, for a problem
   size_t line = 0;
+  std::string where;  // what at FROM names it, when LINE cannot say ("entry 3: ")
 };
 
 class LessonChecker {
@@ -139,11 +212,22 @@ class LessonChecker {
   explicit LessonChecker(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
   std::vector<LessonProblem> run(const std::filesystem::path& cnfPath);
+  std::vector<LessonProblem> runOne(const std::filesystem::path& path);
+  const std::vector<std::string>& reached() const { return reached_; }
 
  private:
   void report(std::string file, size_t line, std::string message) {
     problems_.push_back({std::move(file), line, std::move(message)});
   }
+  void warn(std::string file, size_t line, std::string message) {
+    problems_.push_back({std::move(file), line, std::move(message), true});
+  }
+  bool readConfiguration(const std::filesystem::path& cnfPath);
+  void checkMenu(const std::string& menu, const std::vector<uint8_t>& bytes);
+  void checkChapterText(const std::string& file, const std::vector<uint8_t>& bytes);
+  void checkSlotCommand(ChapterScan& scan, size_t n, std::string_view arg, const EngineState& sets);
+  void checkBarLetters(ChapterScan& scan, size_t n, std::string_view arg);
+  void checkAskAgain(ChapterScan& scan, size_t n);
   // The file the player would open for NAME in the lesson's folder.
   std::optional<std::filesystem::path> find(std::string_view name) const {
     return resolveExisting(files_, (dir_ / std::string(name)).string());
@@ -166,8 +250,11 @@ class LessonChecker {
   }
 
   void checkPageFile(std::string_view name, PageFileKind kind);
+  void checkPages(const std::string& file, PageFileKind kind);
   void checkScreenFile(std::string_view name);
   void checkChapter(const ChapterToCheck& chapter);
+  void reportScrambleOffsets(const std::string& file, std::span<const uint8_t> bytes,
+                             const RecoveredOffsets& found);
   void checkPageMedia(const std::string& file, const std::vector<uint8_t>& bytes,
                       const PageFile& pages);
   void checkCommand(ChapterScan& scan, size_t n, std::string_view line, const EngineState& sets);
@@ -177,8 +264,18 @@ class LessonChecker {
   void checkVoice(const std::string& file, size_t line, std::string_view request);
   void checkText(const std::string& file, size_t n, std::string_view line);
   void checkTextWidth(const std::string& file, size_t n, std::string_view line);
-  void queueChapter(std::string name, std::string from, size_t line) {
-    if (!name.empty()) queue_.push_back({std::move(name), std::move(from), line});
+  void queueChapter(std::string name, std::string from, size_t line, std::string where = {}) {
+    if (!name.empty()) queue_.push_back({std::move(name), std::move(from), line, std::move(where)});
+  }
+  std::optional<std::filesystem::path> chapterPath(const std::string& name) const {
+    for (const char* ext : {".bin", ".chp"})
+      if (auto path = find(name + ext)) return path;
+    return std::nullopt;
+  }
+  void reportMissingChapter(const ChapterToCheck& chapter) {
+    report(chapter.from, chapter.line,
+           chapter.where + "the chapter " + chapter.name + " does not exist (" + chapter.name +
+               ".chp)");
   }
 
   std::filesystem::path dir_;
@@ -193,20 +290,25 @@ class LessonChecker {
   std::deque<ChapterToCheck> queue_;
   std::set<std::string> seen_;  // chapter names in capitals
   std::vector<LessonProblem> problems_;
+  // False for a chapter checked without its configuration: what only the
+  // configuration could tell (its hypertext and screen files) is not looked at.
+  bool lessonKnown_ = true;
+  std::vector<std::string> reached_;  // the chapters read, in order
 };
 
-std::vector<LessonProblem> LessonChecker::run(const std::filesystem::path& cnfPath) {
+// The configuration's settings and the files it names; false, with the
+// problem, when it is none the player accepts.
+bool LessonChecker::readConfiguration(const std::filesystem::path& cnfPath) {
   cnfName_ = cnfPath.filename().string();
-  const std::string& cnfName = cnfName_;
   const auto bytes = read(cnfPath);
   if (!bytes) {
-    report(cnfName, 0, "cannot be read");
-    return problems_;
+    report(cnfName_, 0, "cannot be read");
+    return false;
   }
   const ConfigParse parse = parseConfiguration(*bytes);
   if (parse.status != ConfigStatus::Ok || !looksLikeConfiguration(*bytes)) {
-    report(cnfName, 0, "not a lesson configuration the player accepts");
-    return problems_;
+    report(cnfName_, 0, "not a lesson configuration the player accepts");
+    return false;
   }
   config_ = parse.config;
   setCommandSetFlags(sets_, config_.formatByte.value_or(0));
@@ -214,7 +316,12 @@ std::vector<LessonProblem> LessonChecker::run(const std::filesystem::path& cnfPa
   if (!config_.hypertextFileName.empty())
     checkPageFile(config_.hypertextFileName, PageFileKind::Hypertext);
   if (!config_.screenFileName.empty()) checkScreenFile(config_.screenFileName);
-  queueChapter(config_.chapterFileName, cnfName, 0);
+  return true;
+}
+
+std::vector<LessonProblem> LessonChecker::run(const std::filesystem::path& cnfPath) {
+  if (!readConfiguration(cnfPath)) return problems_;
+  queueChapter(config_.chapterFileName, cnfName_, 0);
   while (!queue_.empty()) {
     const ChapterToCheck next = queue_.front();
     queue_.pop_front();
@@ -224,7 +331,10 @@ std::vector<LessonProblem> LessonChecker::run(const std::filesystem::path& cnfPa
 }
 
 void LessonChecker::checkPageFile(std::string_view name, PageFileKind kind) {
-  const std::string file = std::string(name) + (kind == PageFileKind::Help ? ".hlp" : ".hyp");
+  checkPages(std::string(name) + (kind == PageFileKind::Help ? ".hlp" : ".hyp"), kind);
+}
+
+void LessonChecker::checkPages(const std::string& file, PageFileKind kind) {
   const auto bytes =
       need(file, cnfName_, 0, kind == PageFileKind::Help ? "the help file" : "the hypertext file");
   if (!bytes) return;
@@ -271,24 +381,46 @@ void LessonChecker::checkScreenFile(std::string_view name) {
   screens_ = entries;
 }
 
-void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
-  std::optional<std::filesystem::path> path;
-  std::string file;
-  for (const char* ext : {".bin", ".chp"}) {
-    file = chapter.name + ext;
-    if ((path = find(file))) break;
+// A scrambled chapter that our own offsets do not read as chapter text: the
+// player then plays it with offsets it found, or with ours on text no
+// chapter holds. Either is worth the author's look; the kit never writes one.
+void LessonChecker::reportScrambleOffsets(const std::string& file, std::span<const uint8_t> bytes,
+                                          const RecoveredOffsets& found) {
+  const ScrambleOffsets ours = kDefaultScrambleOffsets;
+  const auto stray = firstStrayByte(bytes, ours);
+  if (!stray) return;
+  const std::string where = "character " + std::to_string(stray->byte) + " in column " +
+                            std::to_string(stray->column) + " is no chapter text with ";
+  if (found.recovered) {
+    report(file, stray->line,
+           where + "the offsets " + offsetsText(ours) +
+               ", so the player descrambles the chapter with " + offsetsText(found.offsets) +
+               ", found from its bytes");
+  } else {
+    report(file, stray->line,
+           where + "any offsets; the player descrambles the chapter with its own " +
+               offsetsText(ours));
   }
+}
+
+void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
+  const auto path = chapterPath(chapter.name);
   if (!path) {
-    report(chapter.from, chapter.line,
-           "the chapter " + chapter.name + " does not exist (" + chapter.name + ".chp)");
+    reportMissingChapter(chapter);
     return;
   }
-  file = path->filename().string();
+  const std::string file = path->filename().string();
   const auto bytes = read(*path);
   if (!bytes) {
     report(file, 0, "cannot be read");
     return;
   }
+  reached_.push_back(chapter.name);
+  checkChapterText(file, *bytes);
+}
+
+void LessonChecker::checkChapterText(const std::string& file, const std::vector<uint8_t>& chapter) {
+  const std::vector<uint8_t>* bytes = &chapter;
   EngineState sets;
   sets.reducedCommands = sets_.reducedCommands;
   sets.extendedCommands = sets_.extendedCommands;
@@ -303,8 +435,10 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
       sets.advancedCommands = true;
       [[fallthrough]];
     case ChapterSignature::OlderScrambled: {
+      const RecoveredOffsets found = recoverScrambleOffsets(*bytes);
+      reportScrambleOffsets(file, *bytes, found);
       std::string error;
-      const auto plain = descrambleChapter(*bytes, error, recoverScrambleOffsets(*bytes).offsets);
+      const auto plain = descrambleChapter(*bytes, error, found.offsets);
       if (!plain) {
         report(file, 0, error);
         return;
@@ -315,8 +449,12 @@ void LessonChecker::checkChapter(const ChapterToCheck& chapter) {
     case ChapterSignature::Plain:
       break;
   }
-  const auto lines = splitChapterLines(text);
   ChapterScan scan;
+  // A descrambled 0x1A is a character of its line: the end-of-file byte
+  // counts in the file's own bytes alone.
+  scan.lines = classifyChapterSignature(*bytes) == ChapterSignature::Plain ? splitChapterLines(text)
+                                                                           : splitLines(text);
+  const auto& lines = scan.lines;
   scan.file = file;
   // Markers are whole lines as the player reads them: cut to its line length.
   for (size_t i = 0; i < lines.size(); ++i)
@@ -462,16 +600,40 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
   }
   if (kDrawingOnly.find(letter) != std::string_view::npos) {
     const EngineState& s = dry_.state;
+    const std::string name = std::string("#") + letter;
     if (!dryRun(arg, *entry)) {
-      report(file, n, "the player refuses the arguments of " + command + " and ends the chapter");
+      if (letter == 'C') {
+        // "#Ccol,Rrow": the column is the text before the separator before "R".
+        const size_t r = arg.find('R');
+        const std::string_view column = arg.substr(0, r == 0 || r == arg.npos ? r : r - 1);
+        const bool columnRefused = r == std::string_view::npos || !isNumberText(column);
+        const std::string_view text = columnRefused ? column : arg.substr(r + 1);
+        report(file, n,
+               name + ": the " + (columnRefused ? "column" : "row") +
+                   (text.empty() ? std::string(" is missing")
+                                 : " \"" + std::string(text) + "\" is not a number") +
+                   ": the player ends the chapter");
+      } else {
+        const size_t letters = entry->subCommands ? 1 : 0;
+        report(file, n,
+               refusedArgument(letters ? name + std::string(arg.substr(0, 1)) : name, arg,
+                               s.currentLine, letters));
+      }
       return;
     }
     scan.columnKnown = true;
-    if ((letter == 'C' || letter == 'R') && (s.cursorCol < 1 || s.cursorCol > kScreenCols ||
-                                             s.cursorRow < 1 || s.cursorRow > kScreenRows)) {
-      report(file, n,
-             "the cursor goes outside the screen (column " + std::to_string(s.cursorCol) +
-                 ", row " + std::to_string(s.cursorRow) + ")");
+    if (letter == 'C' || letter == 'R') {
+      const auto outside = [&](std::string_view what, int value, int last) {
+        if (value < 1)
+          report(file, n,
+                 name + ": " + std::string(what) + " " + std::to_string(value) + " is before 1");
+        else if (value > last)
+          report(file, n,
+                 name + ": " + std::string(what) + " " + std::to_string(value) + " is past " +
+                     std::to_string(last));
+      };
+      if (letter == 'C') outside("column", s.cursorCol, kScreenCols);
+      outside("row", s.cursorRow, kScreenRows);
     }
     return;
   }
@@ -500,17 +662,15 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
     }
     case 'M': {
       const std::string menu = baseName(arg, kMenuChapterChars) + ".MNU";
-      const auto bytes = need(menu, file, n, "the menu file");
-      if (!bytes) break;
-      const MenuParse parse = parseMenuFile(*bytes);
-      if (parse.status != MenuStatus::Ok) {
-        report(menu, 0, "damaged or not a menu file the player reads");
-        break;
-      }
-      for (size_t k = 0; k < parse.menu.entryCount && k < kMaxMenuEntries; ++k)
-        queueChapter(parse.menu.entries[k].chapterName, menu, 0);
+      if (const auto bytes = need(menu, file, n, "the menu file")) checkMenu(menu, *bytes);
       break;
     }
+    case 'W':
+      checkBarLetters(scan, n, arg);
+      break;
+    case 'S':
+      checkSlotCommand(scan, n, arg, sets);
+      break;
     case 'P':
       need(musicFileName(arg), file, n, "the music file");
       break;
@@ -539,13 +699,140 @@ void LessonChecker::checkCommand(ChapterScan& scan, size_t n, std::string_view l
                                        [&](const auto& e) { return upper(e.name) == name; });
         if (!found) report(file, n, "the screen " + name + " is not in the screen file");
       }
-      if (sub == 'T' && !screens_ && config_.screenFileName.empty())
+      if (sub == 'T' && !screens_ && config_.screenFileName.empty() && lessonKnown_)
         report(file, n, "\"#GT\" needs a screen file, and the configuration names none");
       break;
     }
     default:
       break;
   }
+}
+
+// The chapters of a menu: a missing one is reported at the line of the
+// menu's text source beside it, when that source names the same chapter.
+void LessonChecker::checkMenu(const std::string& menu, const std::vector<uint8_t>& bytes) {
+  const MenuParse parse = parseMenuFile(bytes);
+  if (parse.status != MenuStatus::Ok) {
+    report(menu, 0, "damaged or not a menu file the player reads");
+    return;
+  }
+  std::vector<std::string_view> source;
+  std::string sourceText;
+  std::string sourceName;
+  if (const auto path = find(menu + ".txt")) {
+    if (const auto text = read(*path)) {
+      sourceText.assign(text->begin(), text->end());
+      source = splitChapterLines(sourceText);
+      sourceName = path->filename().string();
+    }
+  }
+  for (size_t k = 0; k < parse.menu.entryCount && k < kMaxMenuEntries; ++k) {
+    const std::string& name = parse.menu.entries[k].chapterName;
+    const std::string key = "entry-" + std::to_string(k + 1) + "-chapter ";
+    size_t line = 0;
+    for (size_t i = 0; i < source.size() && line == 0; ++i) {
+      if (!source[i].starts_with(key)) continue;
+      std::string_view value = source[i].substr(key.size());
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+      if (upper(value) == upper(name)) line = i + 1;
+    }
+    if (line != 0)
+      queueChapter(name, sourceName, line);
+    else
+      queueChapter(name, menu, 0, "entry " + std::to_string(k + 1) + ": ");
+  }
+}
+
+// "#W": letters the bar has no row for offer nothing.
+void LessonChecker::checkBarLetters(ChapterScan& scan, size_t n, std::string_view arg) {
+  for (const char c : arg) {
+    if (c == ',' || c == ' ' || kLettersOf<kBarOptions>.find(c) != std::string_view::npos) continue;
+    report(scan.file, n,
+           std::string("\"#W\" has no bar letter \"") + c + "\" (the bar knows " +
+               std::string(kLettersOf<kBarOptions>) + "): the player ignores it");
+    return;
+  }
+}
+
+// "#SK,M" and "#SK,P,M": an effect number the player has no effect for
+// shows nothing at all.
+void LessonChecker::checkSlotCommand(ChapterScan& scan, size_t n, std::string_view arg,
+                                     const EngineState& sets) {
+  const auto fields = fieldsOf(arg);
+  // The scrolls, copies and slot shows only take numbers and draw: run as
+  // the player runs them, they tell whether it takes their numbers. Virtual
+  // Mode, which loads files and turns output away, is left out.
+  const bool virtualMode =
+      fields.size() >= 2 && fields[0] == "K" && (fields[1] == "V" || fields[1] == "N");
+  if (!virtualMode) {
+    EngineState& s = dry_.state;
+    s.reducedCommands = sets.reducedCommands;
+    s.extendedCommands = sets.extendedCommands;
+    s.advancedCommands = sets.advancedCommands;
+    const bool refused = !dryRun(arg, *findCommand(table_, 'S'));
+    setActiveScreen(dry_.p.display, 0);
+    s.virtualMode = false;
+    if (refused) {
+      size_t letters = 0;
+      std::string name = "#S";
+      while (letters < fields.size() && fields[letters].size() == 1 &&
+             !isNumberText(fields[letters])) {
+        name += (letters == 0 ? "" : ",") + std::string(fields[letters]);
+        ++letters;
+      }
+      report(scan.file, n, refusedArgument(name, arg, s.currentLine, letters));
+      return;
+    }
+  }
+  const auto effectProblem = [&](const std::string& command, std::string_view number,
+                                 std::pair<int, int> range) {
+    if (!isNumberText(number)) return;
+    const int effect = digitsToNumber(number) & 0xFF;
+    if (effect >= range.first && effect <= range.second) return;
+    report(scan.file, n,
+           command + ": effect " + std::to_string(effect) + " is none of the effects " +
+               std::to_string(range.first) + " to " + std::to_string(range.second) +
+               ": the player shows nothing");
+  };
+  if (fields.size() >= 4 && fields[0] == "K" && fields[1] == "M" && sets.advancedCommands) {
+    static const auto range = effectRange(screenEffectPieces);
+    effectProblem("#SK,M", fields[3], range);
+  }
+  if (fields.size() >= 5 && fields[0] == "K" && fields[1] == "P" && fields[2] == "M") {
+    static const auto range = effectRange([](int effect) {
+      Random random;
+      return regionEffectPieces(effect, Rect{1, 1, kScreenCols, kScreenRows}, 0, random);
+    });
+    effectProblem("#SK,P,M", fields[4], range);
+  }
+}
+
+// "#QM,L" brings the question back from its "@Q" marker: what the answer
+// wrote is still on the screen unless something erases it on the way.
+void LessonChecker::checkAskAgain(ChapterScan& scan, size_t n) {
+  const auto& lines = scan.lines;
+  const auto isText = [](std::string_view line) {
+    return !line.empty() && std::string_view("#@;&%{").find(line.front()) == std::string_view::npos;
+  };
+  const auto erases = [](std::string_view line) {
+    return line.starts_with("#E") && !line.starts_with("#ET");
+  };
+  // The answer's own lines, back to its marker.
+  bool wrote = false;
+  for (size_t i = n - 1; i-- > 0 && !lines[i].starts_with("@");) {
+    if (erases(lines[i])) break;
+    wrote = wrote || isText(lines[i]) || lines[i].starts_with("#B");
+  }
+  if (!wrote) return;
+  const std::string marker = "@Q" + scan.questionName;
+  const size_t from = scan.markers.find(marker)->second.front();
+  const std::string question = "#QM,A," + scan.questionName + ",";
+  for (size_t i = from; i < lines.size() && !lines[i].starts_with(question); ++i)
+    if (erases(lines[i])) return;
+  warn(scan.file, n,
+       "\"#QM,L\" asks again over the answer's text: nothing between " + marker +
+           " and the question erases it");
 }
 
 // A voice request plays nothing of a name none of whose recordings is there
@@ -579,10 +866,17 @@ void LessonChecker::checkBox(ChapterScan& scan, size_t n, std::string_view arg) 
   bool ok = takePair(dry_.ctx, x1, y1) && takePair(dry_.ctx, x2, y2);
   for (int k = 0; ok && k < 4; ++k) ok = takeNumber(dry_.ctx, number);  // style .. line count
   if (!ok) {
-    report(scan.file, n, "the player refuses the arguments of \"#B\" and ends the chapter");
+    report(scan.file, n, refusedArgument("#B" + std::string{sub}, arg, s.currentLine, 1));
     return;
   }
   scan.textLinesToCome = number;
+  // The argument after the colours is the pop-up box's time; the other
+  // boxes read it and do not wait.
+  constexpr size_t kBoxFields = 11;  // the sub-letter, the corners, four numbers, the colours
+  if (sub != 'O' && fieldsOf(arg).size() > kBoxFields)
+    warn(scan.file, n,
+         std::string("#B") + sub + ": argument " + std::to_string(kBoxFields) +
+             " is a time, which only \"#BO\" waits: this box does not wait");
 }
 
 // "#QM": the choices follow "#QM,A", and the markers it and "#QM,L" and
@@ -602,7 +896,12 @@ void LessonChecker::checkQuestion(ChapterScan& scan, size_t n, std::string_view 
     s.currentLine.erase(0, comma == std::string::npos ? comma : comma + 1);
     uint8_t choices = 0;
     if (!takeNumber(dry_.ctx, choices)) {
-      report(scan.file, n, "the player refuses the arguments of \"#Q\" and ends the chapter");
+      const std::string_view number = fieldsOf(afterComma(afterComma(afterComma(arg))))[0];
+      report(scan.file, n,
+             "#QM,A: the number of choices " +
+                 (number.empty() ? std::string("is missing")
+                                 : "\"" + std::string(number) + "\" is not a number") +
+                 ": the player ends the chapter");
       return;
     }
     if (choices == 0 || choices > 6) {
@@ -614,6 +913,29 @@ void LessonChecker::checkQuestion(ChapterScan& scan, size_t n, std::string_view 
   } else if (kind == 'M' && sub == 'L') {
     if (!scan.has("@Q" + scan.questionName))
       report(scan.file, n, "the marker @Q" + scan.questionName + " is missing");
+    else
+      checkAskAgain(scan, n);
+  } else if (kind == 'Q' && (sub == 'C' || sub == 'K')) {
+    // The line of right answers, then the blocks for a right and a wrong one;
+    // without them the player reads on to the chapter's end for them.
+    const std::string command = std::string("\"#QQ,") + sub + "\"";
+    constexpr std::string_view kReadsOn = ": the player reads on to the end of the chapter";
+    if (n >= scan.lines.size()) {
+      report(scan.file, n,
+             command + " needs a line of right answers after it" + std::string(kReadsOn));
+      return;
+    }
+    scan.rawLinesToCome = 1;
+    size_t at = n + 1;  // index of the line after the answers
+    for (const std::string_view block : {"&1", "&2", "&3"}) {
+      while (at < scan.lines.size() && scan.lines[at] != block) ++at;
+      if (at == scan.lines.size()) {
+        report(scan.file, n,
+               command + " needs the blocks &1, &2 and &3 after its answer line; " +
+                   std::string(block) + " is missing" + std::string(kReadsOn));
+        return;
+      }
+    }
   } else if (kind == 'M' && sub == 'C') {
     needAfter("@C" + scan.questionName);
   } else if (kind == 'T' && (sub == 'Q' || sub == 'T')) {
@@ -654,7 +976,8 @@ void LessonChecker::checkText(const std::string& file, size_t n, std::string_vie
       }
       const std::string_view word = line.substr(i + 1, close - i - 1);
       if (!hypertext_) {
-        report(file, n, "the button |" + std::string(word) + "| needs a hypertext file");
+        if (lessonKnown_)
+          report(file, n, "the button |" + std::string(word) + "| needs a hypertext file");
       } else if (findPageTitle(*hypertext_, word) < 0) {
         report(file, n, "the hypertext file has no page \"" + std::string(word) + "\"");
       }
@@ -678,27 +1001,115 @@ void LessonChecker::checkText(const std::string& file, size_t n, std::string_vie
   }
 }
 
+// One file on its own, with the configuration beside it when there is one.
+std::vector<LessonProblem> LessonChecker::runOne(const std::filesystem::path& path) {
+  const std::string file = path.filename().string();
+  const auto bytes = read(path);
+  if (!bytes) {
+    report(file, 0, "cannot be read");
+    return problems_;
+  }
+  const std::string ext = upper(path.extension().string());
+  const LessonFormat* format =
+      ext == ".CHP" || ext == ".BIN" ? formatToBuild(file, "") : formatOfFile(file, *bytes);
+  if (!format) {
+    report(file, 0, "not a lesson file kind lnkit knows");
+    return problems_;
+  }
+  const auto configurations = lessonConfigurations(dir_);
+  const auto beside = [&] {
+    if (configurations.size() == 1 && readConfiguration(configurations.front())) return;
+    config_.formatByte = kFullCommandSetFormat;
+    setCommandSetFlags(sets_, kFullCommandSetFormat);
+    lessonKnown_ = false;
+  };
+  if (format->name == kChapterKind) {
+    beside();
+    // What the configuration names was checked with it; this file is the one asked about.
+    problems_.erase(std::remove_if(problems_.begin(), problems_.end(),
+                                   [&](const LessonProblem& p) { return p.file != file; }),
+                    problems_.end());
+    checkChapterText(file, *bytes);
+    // The chapters it leads to are looked for, not read.
+    for (const ChapterToCheck& next : queue_)
+      if (!chapterPath(next.name)) reportMissingChapter(next);
+  } else if (format->name == kPageFileKind) {
+    cnfName_ = file;
+    PageFile pages;
+    const bool help = readPageFile(*bytes, PageFileKind::Help, pages) == PageFileStatus::Ok;
+    checkPages(file, help ? PageFileKind::Help : PageFileKind::Hypertext);
+  } else if (format->name == kMenuKind) {
+    checkMenu(file, *bytes);
+    for (const ChapterToCheck& next : queue_)
+      if (!chapterPath(next.name)) reportMissingChapter(next);
+  } else if (format->name == kLessonQuizKind || format->name == kLessonTestKind) {
+    const bool fine = format->name == kLessonQuizKind
+                          ? parseQuizFile(*bytes).status == QuizFileStatus::Ok
+                          : parseTestFile(*bytes).status == TestFileStatus::Ok;
+    if (!fine) report(file, 0, "damaged or not a file the player reads");
+  } else {
+    std::string error;
+    if (!format->dump(*bytes, error))
+      report(file, 0, "damaged or not a file the player reads: " + error);
+  }
+  return problems_;
+}
+
 }  // namespace
 
 std::string problemText(const LessonProblem& problem) {
-  if (problem.line == 0) return problem.file + ": " + problem.message;
-  return problem.file + ":" + std::to_string(problem.line) + ": " + problem.message;
+  const std::string message = (problem.warning ? "warning: " : "") + problem.message;
+  if (problem.line == 0) return problem.file + ": " + message;
+  return problem.file + ":" + std::to_string(problem.line) + ": " + message;
+}
+
+size_t errorCount(const std::vector<LessonProblem>& problems) {
+  return static_cast<size_t>(std::count_if(problems.begin(), problems.end(),
+                                           [](const LessonProblem& p) { return !p.warning; }));
+}
+
+// The configuration CNF names, itself or the one in its folder; the problem
+// when there is none or there are several.
+std::optional<std::filesystem::path> lessonConfiguration(const std::filesystem::path& cnf,
+                                                         std::vector<LessonProblem>& problems) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(cnf, ec)) return cnf;
+  const std::vector<std::filesystem::path> found = lessonConfigurations(cnf);
+  if (found.size() == 1) return found.front();
+  problems.push_back({cnf.string(), 0,
+                      found.empty() ? "holds no configuration (.CNF)"
+                                    : "holds several configurations: name the one to check"});
+  return std::nullopt;
+}
+
+std::vector<std::string> lessonChapters(const std::filesystem::path& cnf) {
+  std::vector<LessonProblem> problems;
+  const auto config = lessonConfiguration(cnf, problems);
+  if (!config) return {};
+  LessonChecker checker(config->parent_path());
+  checker.run(*config);
+  return checker.reached();
 }
 
 std::vector<LessonProblem> checkLesson(const std::filesystem::path& cnf) {
-  std::filesystem::path config = cnf;
+  std::vector<LessonProblem> problems;
+  const auto config = lessonConfiguration(cnf, problems);
+  if (!config) return problems;
+  return LessonChecker(config->parent_path()).run(*config);
+}
+
+std::vector<LessonProblem> checkLessonFile(const std::filesystem::path& file) {
   std::error_code ec;
-  if (std::filesystem::is_directory(cnf, ec)) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(cnf, ec))
-      if (upper(entry.path().extension().string()) == ".CNF") found.push_back(entry.path());
-    if (found.size() != 1)
-      return {{cnf.string(), 0,
-               found.empty() ? "holds no configuration (.CNF)"
-                             : "holds several configurations: name the one to check"}};
-    config = found.front();
+  if (std::filesystem::is_directory(file, ec)) return checkLesson(file);
+  const std::string ext = upper(file.extension().string());
+  if (ext == ".CNF") return checkLesson(file);
+  if (ext != ".CHP" && ext != ".BIN") {
+    std::string error;
+    const auto bytes = readKitInput(file.string(), error);
+    const LessonFormat* format = bytes ? formatOfFile(file.string(), *bytes) : nullptr;
+    if (format && format->name == kCnfKind) return checkLesson(file);
   }
-  return LessonChecker(config.parent_path()).run(config);
+  return LessonChecker(file.parent_path()).runOne(file);
 }
 
 }  // namespace lp

@@ -18,6 +18,8 @@
 #include "tools/lnkit/language_doc.h"
 #include "tools/lnkit/lesson_check.h"
 #include "tools/lnkit/lesson_formats.h"
+#include "tools/lnkit/lesson_pages.h"
+#include "tools/lnkit/lesson_play.h"
 #include "tools/lnkit/new_lesson.h"
 
 namespace {
@@ -113,7 +115,7 @@ int scramble(const Args& a) {
   if (!source) return fail(error);
   if (lp::scrambledFormOf(*source)) return fail(inPath + ": is scrambled already");
   const auto form = flags->older ? lp::ScrambleForm::Older : lp::ScrambleForm::Newer;
-  const auto bytes = lp::scrambleChapter(asText(*source), form, error, 1, flags->offsets);
+  const auto bytes = lp::scrambleChapterForPlayer(asText(*source), form, error, 1, flags->offsets);
   if (!bytes) return fail(inPath + ": " + error);
   return lp::writeKitOutput(a[1], *bytes, error) ? 0 : fail(error);
 }
@@ -131,8 +133,11 @@ int descramble(const Args& a) {
     offsets = found.offsets;
     // On standard error when the text itself goes to standard output.
     std::ostream& note = a[1] == "-" ? std::cerr : std::cout;
-    note << "offsets " << int{offsets.odd} << "," << int{offsets.even}
-         << (found.recovered ? "" : " (our own; nothing else is clearly better)") << "\n";
+    note << "offsets " << lp::offsetsText(offsets)
+         << (found.recovered     ? ""
+             : found.chapterText ? " (our own, which give chapter text)"
+                                 : " (our own; no offsets give chapter text)")
+         << "\n";
   }
   const auto text = lp::descrambleChapter(*source, error, offsets);
   if (!text) return fail(inPath + ": " + error);
@@ -146,20 +151,38 @@ int check(const Args& a) {
   if (a.size() == 2 && !quiet) return usageError("wrong arguments for check");
   std::error_code ec;
   if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
-  const auto problems = lp::checkLesson(a[0]);
-  if (quiet) {
-    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
-  } else {
+  const auto problems = lp::checkLessonFile(a[0]);
+  // As linters do: nothing at all for a clean lesson; the count after the
+  // problems, or the count alone when quiet.
+  if (!quiet) {
     for (const auto& problem : problems) std::cout << lp::problemText(problem) << "\n";
   }
+  if (!problems.empty()) {
+    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+  }
   const int written = finishOutput();
-  return problems.empty() ? written : 1;
+  return lp::errorCount(problems) == 0 ? written : 1;
+}
+
+// WORD as the shell reads it back: as it is when nothing in it is special,
+// else in single quotes; never taken for an option.
+std::string shellWord(std::string word) {
+  if (word.starts_with('-')) word = "./" + word;
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./+-:@%,=") == std::string::npos;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 int newLesson(const Args& a) {
   std::string error;
   if (!lp::writeNewLesson(a[0], error)) return fail(error);
-  std::cout << "A new lesson in " << a[0] << ": lessonplay " << a[0] << "/LESSON.CNF plays it.\n";
+  // The chapters are looked up in the current folder: the command goes there first.
+  std::cout << "A new lesson in " << a[0] << ". To play it from here:\n  cd " << shellWord(a[0])
+            << " && lessonplay LESSON.CNF\n";
   return finishOutput();
 }
 
@@ -191,6 +214,43 @@ int shot(const Args& a) {
   return 0;
 }
 
+int pages(const Args& a) {
+  std::error_code ec;
+  if (!std::filesystem::exists(a[0], ec)) return fail("cannot read " + a[0] + ": no such file");
+  const lp::LessonPages made = lp::pictureLessonPages(a[0], a[1]);
+  if (!made.error.empty()) return fail(made.error);
+  const size_t n = made.pictures.size();
+  std::cout << n << (n == 1 ? " page" : " pages") << " pictured in " << a[1] << " (index.html)\n";
+  return finishOutput();
+}
+
+int play(const Args& a) {
+  lp::PlayRequest request;
+  request.cnf = a[0];
+  size_t i = 1;
+  if (i < a.size() && !a[i].starts_with("-")) request.start = a[i++];
+  for (; i < a.size(); ++i) {
+    if (a[i] == "--watch") {
+      request.watch = true;
+    } else if (a[i] == "--window") {
+      request.playerOptions.push_back(a[i]);
+    } else if (a[i] == "--") {
+      request.playerOptions.insert(request.playerOptions.end(),
+                                   a.begin() + static_cast<long>(i) + 1, a.end());
+      break;
+    } else {
+      return usageError("wrong arguments for play: \"" + a[i] + "\"");
+    }
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(request.cnf, ec))
+    return fail("cannot read " + a[0] + ": no such file");
+  std::string error;
+  const int exitCode = lp::playLesson(request, error);
+  if (!error.empty()) return fail(error);
+  return exitCode;
+}
+
 int help(const Args& a);
 
 struct KitCommand {
@@ -219,24 +279,33 @@ constexpr KitCommand kCommands[] = {
      "scramble a plain chapter (newer form by default)",
      "IN is a plain chapter script; OUT gets it scrambled as the player reads it,\n"
      "in the newer form unless --older is given, with the offsets 1 and 2 unless\n"
-     "--scramble-offsets gives others. \"-\" stands for standard input or output.\n",
+     "--scramble-offsets gives others. \"-\" stands for standard input or output.\n"
+     "A text the player would descramble with other offsets is refused: with 1,2\n"
+     "a control byte other than the tab, or a pair that 1,2 read as chapter text.\n",
      2, 5, scramble},
     {"descramble", "IN OUT [--guess | --scramble-offsets ODD,EVEN]",
      "turn a scrambled chapter back into plain text",
      "--guess finds the offsets from the file and prints them; --scramble-offsets\n"
      "gives them. \"-\" stands for standard input or output.\n",
      2, 4, descramble},
-    {"check", "TUT.CNF|FOLDER [--quiet]", "check a whole lesson without playing it",
+    {"check", "TUT.CNF|FOLDER|FILE [--quiet]", "check a lesson, or one of its files, unplayed",
      "Reads the configuration (or the one .CNF in FOLDER), every chapter it reaches\n"
      "(the first, the menu's chapters, \"#JF\" and \"@F\" follow-ons) and every file\n"
      "they name, and prints each problem as FILE:LINE: message: a command the\n"
-     "player would ignore or whose arguments it refuses, an unknown \"~\" code, a\n"
-     "jump, marker or \"#QM\" answer without its label, a file, screen or\n"
-     "hypertext page that does not exist, a tune or voice recording (of a chapter\n"
-     "or a help page) that is not there, a damaged file, text that runs past\n"
-     "column 80, a line longer than the player reads. Nothing is played. Exit\n"
-     "code 1 when there is any problem, 0 otherwise; --quiet prints only their\n"
-     "count.\n",
+     "player would ignore or whose arguments it refuses (which argument, and why),\n"
+     "an unknown \"~\" code, bar letter or effect number, a jump, marker or \"#QM\"\n"
+     "answer without its label, a \"#QQ,C\" or \"#QQ,K\" without its answer line and\n"
+     "blocks, a file, screen or hypertext page that does not exist, a tune or\n"
+     "voice recording (of a chapter or a help page) that is not there, a damaged\n"
+     "file, text that runs past column 80, a line longer than the player reads.\n"
+     "A menu entry's missing chapter is given at its line of the menu's text\n"
+     "source beside it (MENU.MNU.txt), when there is one. What is legal but likely\n"
+     "a mistake (\"#QM,L\" asking again over the answer's text) is a \"warning:\".\n"
+     "FILE, a chapter, help, hypertext, menu, quiz or test file, is checked on its\n"
+     "own; a chapter with the command set and files of the configuration beside\n"
+     "it, or the full command set without one. Nothing is played. Exit code 1\n"
+     "when there is any error (warnings do not count), 0 otherwise. A lesson\n"
+     "without problems prints nothing; --quiet prints only the count.\n",
      1, 2, check},
     {"new", "DIR", "start a new lesson in the folder DIR",
      "Writes a small working lesson into DIR, a new or empty folder: LESSON.CNF,\n"
@@ -250,9 +319,33 @@ constexpr KitCommand kCommands[] = {
      "drawn as a VGA text screen shows it, 720x400, into OUT.png (several screens:\n"
      "OUT-0001.png, OUT-0002.png, ...). \"-\" as SNAPSHOT.txt reads standard input.\n",
      2, 2, shot},
-    {"help", "[COMMAND|FORMAT]", "this text, or more about one command or text form",
+    {"pages", "TUT.CNF|FOLDER OUT", "pictures of every page of a lesson, and an index",
+     "Plays every chapter the lesson reaches (as check finds them) from its start,\n"
+     "headless: Next at each page end, Enter at every other wait (the first choice\n"
+     "of a question, the first menu entry; a letter first where an answer is asked\n"
+     "for). Each page end becomes OUT/NNNN.png, 720x400, and OUT/index.html shows\n"
+     "them all with their chapter and page. A chapter's play stops at a page\n"
+     "already shown. It never waits for a person and never runs a program (as\n"
+     "lessonplay --no-programs). The closing line gives the number of pages.\n",
+     2, 2, pages},
+    {"play", "DIR|TUT.CNF [CHAPTER[:PAGE]] [--window] [--watch] [-- OPTIONS]",
+     "build what is stale and play; --watch: replay",
+     "Builds every text source NAME.txt in the lesson's folder that is newer than\n"
+     "NAME (or whose NAME is missing), then plays the lesson with lessonplay, in\n"
+     "the terminal or with --window in a window, from CHAPTER (and PAGE) when given.\n"
+     "A source that does not build is named and nothing is played. With --watch it\n"
+     "waits for the kernel to report a source written (a text source, a chapter,\n"
+     "a tune, a picture), builds again and reopens the lesson at the chapter and\n"
+     "page it was at; a source that does not build is named in the terminal and in\n"
+     "a message on the player's screen, and the old build plays on. It ends when\n"
+     "the player does. OPTIONS after \"--\" go to lessonplay as they are.\n",
+     1, 64, play},
+    {"help", "[COMMAND|FORMAT|TOPIC]", "this text, or more about a command, form or topic",
      "lnkit help COMMAND shows one command; lnkit help FORMAT the text form of one\n"
-     "kind of file (the kinds are listed by lnkit --help).\n",
+     "kind of file (the kinds are listed by lnkit --help); lnkit help TOPIC the part\n"
+     "of the lesson language's reference about one chapter command ('#QM', or QM),\n"
+     "the markers ('@'), the \"~\" codes ('~') or a whole lesson (lesson);\n"
+     "lnkit help topics lists them all.\n",
      0, 1, help},
 };
 
@@ -307,7 +400,31 @@ int help(const Args& a) {
     if (const auto section = lp::textFormSection(format.name)) std::cout << "\n" << *section;
     return finishOutput();
   }
-  return usageError("no command or format named \"" + a[0] + "\"");
+  if (const auto section = lp::helpSection(a[0])) {
+    std::cout << *section;
+    return finishOutput();
+  }
+  // The topics, for "topics" and after one the reference does not have.
+  std::string topics;
+  size_t column = 0;
+  std::vector<std::string> names = lp::helpTopics();
+  for (const auto& format : lp::lessonFormats()) names.emplace_back(format.name);
+  for (const std::string& name : names) {
+    if (column + name.size() + 1 > 78) {
+      topics += "\n";
+      column = 0;
+    }
+    topics += " " + name;
+    column += name.size() + 1;
+  }
+  if (a[0] == "topics") {
+    std::cout << "Topics of lnkit help TOPIC (commands, markers, codes, text forms):\n"
+              << topics << "\n";
+    return finishOutput();
+  }
+  std::cerr << "lnkit: no command, format or topic named \"" << a[0] << "\"; the topics are:\n"
+            << topics << "\n";
+  return 1;
 }
 
 int run(const Args& args) {

@@ -13,7 +13,9 @@ for target in "$build"/tests/fuzz_*; do
   seeds="$root/tests/fuzz/corpus/${name#fuzz_}"
   [[ -d "$seeds" ]] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $name for ${seconds}s"
-  if ! "$target" -max_total_time="$seconds" -max_len=8192 -timeout=5 "$corpus" >"$build/$name.log" 2>&1; then
+  # A failing input is written beside the log, not into the folder the run starts from.
+  if ! "$target" -max_total_time="$seconds" -max_len=8192 -timeout=5 -artifact_prefix="$build/" \
+    "$corpus" >"$build/$name.log" 2>&1; then
     tail -40 "$build/$name.log"
     status=1
   fi

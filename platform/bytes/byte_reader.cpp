@@ -27,11 +27,11 @@ uint32_t ByteReader::u32() {
 
 std::string ByteReader::counted(size_t maxLen) {
   const size_t len = std::min<size_t>(u8(), maxLen);
-  std::string s;
-  for (size_t i = 0; i < maxLen; ++i) {
-    const uint8_t c = u8();
-    if (i < len) s.push_back(static_cast<char>(c));
-  }
+  // Characters past the end of the data read as zeros, like any other read.
+  const size_t there = std::min(len, remaining());
+  std::string s(len, '\0');
+  if (there > 0) std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(pos_), there, s.begin());
+  skip(maxLen);
   return s;
 }
 

@@ -30,7 +30,9 @@ constexpr bool attrBlinks(uint8_t attr) {
 struct TextScreen {
   std::array<uint8_t, kScreenBytes> bytes{};
 
-  TextScreen() { fill(' ', 0x07); }
+  // Blank in light grey on black: a copy of a screen made at compile time,
+  // as every display makes a screen for each of its slots.
+  TextScreen() : bytes(kBlank) {}
 
   // Cells are 1-based (column 1..80, row 1..25); positions outside are ignored.
   static constexpr bool inside(int col, int row) {
@@ -57,9 +59,22 @@ struct TextScreen {
     if (inside(col, row)) bytes[static_cast<size_t>(2 * cellIndex(col, row) + 1)] = a;
   }
   void fill(uint8_t c, uint8_t a) {
-    for (int i = 0; i < kScreenCells; ++i) putAt(i, c, a);
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+      bytes[i] = c;
+      bytes[i + 1] = a;
+    }
   }
   bool operator==(const TextScreen&) const = default;
+
+ private:
+  static constexpr std::array<uint8_t, kScreenBytes> kBlank = [] {
+    std::array<uint8_t, kScreenBytes> b{};
+    for (size_t i = 0; i < b.size(); i += 2) {
+      b[i] = ' ';
+      b[i + 1] = 0x07;
+    }
+    return b;
+  }();
 };
 
 enum class CursorShape { Underline, HalfBlock, Block };

@@ -1,7 +1,6 @@
 // Fuzz target: the lesson's matching quiz reader on any bytes: a read quiz
 // stays within what its records hold, and the kit's text form of the same
-// bytes builds back to them; played by a lesson, the file never crashes or
-// hangs the player.
+// bytes builds back to them (fuzz_lnq_play plays the bytes in a lesson).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "features/quizzes/quiz_file.h"
-#include "tests/fuzz/play_lesson_file.h"
 #include "tools/lnkit/lesson_quiz_formats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,10 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto rebuilt = lp::buildLessonQuizText(*text, error);
     if (!rebuilt || *rebuilt != std::vector<uint8_t>(bytes.begin(), bytes.end())) __builtin_trap();
   }
-  // Played in a lesson, unless a grade text would set up the voice, which
-  // reaches past the lesson's folder.
-  bool voice = false;
-  for (const std::string& grade : parse.quiz.gradeTexts) voice |= grade.starts_with("#V");
-  if (!voice) lp::fuzz::playLessonFile("#QT,Q,FUZZ", "FUZZ.LNQ", bytes);
   return 0;
 }

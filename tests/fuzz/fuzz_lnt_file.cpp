@@ -1,7 +1,7 @@
 // Fuzz target: the lesson's multiple-choice test reader on any bytes: what it
 // holds stays within the records (questions, lines, choices, hints), and the
-// kit's text form of the same bytes builds back to them; played by a lesson,
-// the file never crashes or hangs the player.
+// kit's text form of the same bytes builds back to them (fuzz_lnt_play plays
+// the bytes in a lesson).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "features/quizzes/test_file.h"
-#include "tests/fuzz/play_lesson_file.h"
 #include "tools/lnkit/lesson_quiz_formats.h"
 
 namespace {
@@ -38,10 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto rebuilt = lp::buildLessonTestText(*text, error);
     if (!rebuilt || *rebuilt != std::vector<uint8_t>(bytes.begin(), bytes.end())) __builtin_trap();
   }
-  // Played in a lesson, unless a grade text would set up the voice, which
-  // reaches past the lesson's folder.
-  bool voice = false;
-  for (const std::string& grade : t.gradeTexts) voice |= grade.starts_with("#V");
-  if (!voice) lp::fuzz::playLessonFile("#QT,T,FUZZ", "FUZZ.LNT", bytes);
   return 0;
 }

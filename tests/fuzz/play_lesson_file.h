@@ -1,8 +1,8 @@
-// For the fuzz targets of the files a lesson runs with "#QT": the bytes as
-// FUZZ.LNQ or FUZZ.LNT beside a lesson whose chapter runs them, played with a
-// fixed round of keys and mouse events. The run ends when the file is done
-// with, when the keys run out, or at a run-time error; it must never crash or
-// hang.
+// For the fuzz targets that play their bytes in a lesson: a lesson folder
+// made once per process, into which each input writes only its own file, and
+// a play of the lesson there with the fake front end's virtual clock. A run
+// ends when the lesson is done, when the input runs out, or at a run-time
+// error; it must never crash or hang.
 #pragma once
 
 #include <unistd.h>
@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "apps/lessonplay/run_program.h"
 #include "platform/key_codes.h"
@@ -24,6 +26,82 @@
 #include "tools/lnkit/lesson_folder.h"
 
 namespace lp::fuzz {
+
+// The folder of the lesson FUZZ (FUZZ.CNF running FUZZ.chp). What a play
+// leaves in it (the resume file of a jump) is removed after each input, so
+// that every input starts from the same folder.
+// It lies in memory where the machine has a folder there, as the player
+// syncs the resume file it writes to the disk.
+class LessonFolder {
+ public:
+  LessonFolder(std::string_view tag, std::string_view chapter)
+      : dir_(baseFolder() / ("lp_fuzz_" + std::string(tag) + "_" + std::to_string(::getpid()))) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+    ok_ = writeOneChapterLesson(dir_, "FUZZ", chapter);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+      kept_.insert(entry.path().filename().string());
+  }
+
+  ~LessonFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  LessonFolder(const LessonFolder&) = delete;
+  LessonFolder& operator=(const LessonFolder&) = delete;
+
+  bool ok() const { return ok_; }
+  const std::filesystem::path& path() const { return dir_; }
+
+  // BYTES as NAME in the folder, kept there from now on.
+  bool write(const std::string& name, std::span<const uint8_t> bytes) {
+    kept_.insert(name);
+    std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+  }
+
+  void removeLeftovers() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+      if (!kept_.contains(entry.path().filename().string()))
+        std::filesystem::remove_all(entry.path(), ec);
+  }
+
+ private:
+  static std::filesystem::path baseFolder() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+  }
+
+  std::filesystem::path dir_;
+  std::set<std::string> kept_;
+  bool ok_ = false;
+};
+
+// Plays the lesson FUZZ of FOLDER on FRONTEND, from the folder as the
+// current one (the fuzzer's own paths may be relative to the one before).
+inline void playLesson(const LessonFolder& folder, test::FakeFrontEnd& frontEnd) {
+  std::error_code ec;
+  const std::filesystem::path before = std::filesystem::current_path(ec);
+  std::filesystem::current_path(folder.path(), ec);
+  if (ec) return;
+  Trace trace;
+  // LP_FUZZ_TRACE names a file for the trace, to look at how one input plays.
+  if (const char* t = std::getenv("LP_FUZZ_TRACE")) trace.open(t);
+  Platform p(frontEnd, trace);
+  p.programs.refuseCommandLines = true;
+  PlatformOptions options;
+  options.programArgs = {"FUZZ.CNF"};
+  try {
+    (void)runProgram(p, options, "", p.display.textAttr);
+  } catch (const Termination&) {
+    // the end of the input, a break, or a run-time error: all expected here
+  }
+  std::filesystem::current_path(before, ec);
+}
 
 // Every letter a choice cursor takes, each followed by a move, and the
 // moves of the mouse and the keys: enough to match every pair of a quiz and
@@ -40,37 +118,20 @@ inline void queueRound(test::FakeFrontEnd& f, int rounds) {
   }
 }
 
-// Plays BYTES as FILENAME ("FUZZ.LNQ", "FUZZ.LNT") run by COMMAND ("#QT,Q,FUZZ").
-inline void playLessonFile(std::string_view command, std::string_view fileName,
+// Plays BYTES as FILENAME ("FUZZ.LNQ", "FUZZ.LNT") run by COMMAND
+// ("#QT,Q,FUZZ") with three rounds of keys and mouse events.
+inline void playLessonFile(std::string_view command, const std::string& fileName,
                            std::span<const uint8_t> bytes) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("lp_fuzz_" + std::string(fileName) + "_" + std::to_string(::getpid()));
-  const std::string chapter = std::string(command) + "\r\n#D0\r\n";
-  if (!writeOneChapterLesson(dir, "FUZZ", chapter)) return;
-  {
-    std::ofstream out(dir / std::string(fileName), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) return;
-  }
-  const fs::path before = fs::current_path();
-  fs::current_path(dir);
-  test::FakeFrontEnd frontEnd;
-  queueRound(frontEnd, 3);
-  Trace trace;
-  // LP_FUZZ_TRACE names a file for the trace, to look at how one input plays.
-  if (const char* t = std::getenv("LP_FUZZ_TRACE")) trace.open(t);
-  Platform p(frontEnd, trace);
-  p.programs.refuseCommandLines = true;
-  PlatformOptions options;
-  options.programArgs = {"FUZZ.CNF"};
-  try {
-    (void)runProgram(p, options, "", p.display.textAttr);
-  } catch (const Termination&) {
-    // the end of the keys, or a run-time error: both expected here
-  }
-  fs::current_path(before);
+  static LessonFolder folder(fileName, std::string(command) + "\r\n#D0\r\n");
+  static const test::FakeFrontEnd rounds = [] {
+    test::FakeFrontEnd f;
+    queueRound(f, 3);
+    return f;
+  }();
+  if (!folder.ok() || !folder.write(fileName, bytes)) return;
+  test::FakeFrontEnd frontEnd = rounds;
+  playLesson(folder, frontEnd);
+  folder.removeLeftovers();
 }
 
 }  // namespace lp::fuzz

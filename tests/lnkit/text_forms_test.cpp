@@ -15,6 +15,7 @@
 #include "tools/lnkit/chapter_writer.h"
 #include "tools/lnkit/cnf_writer.h"
 #include "tools/lnkit/lesson_formats.h"
+#include "tools/lnkit/text_form.h"
 
 namespace lp {
 namespace {
@@ -76,6 +77,26 @@ TEST(TextForms, DumpThenBuildGivesTheSameBytes) {
   std::vector<uint8_t> plain;
   for (char c : std::string_view("#T,plain\r\nline\r\n")) plain.push_back(static_cast<uint8_t>(c));
   expectRoundTrip("PLAIN.chp", plain);
+}
+
+TEST(TextForms, WordsAndHexadecimalPairs) {
+  using Words = std::vector<std::string_view>;
+  EXPECT_EQ(splitWords("  title\t \"A b\"  "), (Words{"title", "\"A", "b\""}));
+  EXPECT_EQ(splitWords("x"), (Words{"x"}));
+  EXPECT_EQ(splitWords(" \t "), Words{});
+  EXPECT_EQ(splitWords(""), Words{});
+
+  std::string out = "tail-bytes ";
+  appendHex(out, std::vector<uint8_t>{0x00, 0x9C, 0xFF});
+  EXPECT_EQ(out, "tail-bytes 00 9C FF");
+  appendHex(out, {});
+  EXPECT_EQ(out, "tail-bytes 00 9C FF");
+
+  EXPECT_EQ(parseHexByte("9c"), 0x9C);
+  EXPECT_EQ(parseHexByte("A0"), 0xA0);
+  EXPECT_EQ(parseHexByte("00"), 0x00);
+  for (const std::string_view bad : {"", "0", "000", "0g", "G0", " 1", "-1", "\xff\x30"})
+    EXPECT_FALSE(parseHexByte(bad)) << bad;
 }
 
 // Any scrambled bytes dump to a text that builds into a file dumping to the

@@ -19,19 +19,28 @@ namespace {
 
 constexpr size_t kSignatureBytes = 4;
 
-// Fields laid end to end from the signature on.
+// Fields laid end to end from the signature on. Those that begin past the
+// end of the bytes a layout is given are only counted: a dump stops at the
+// first field the bytes do not hold whole, and a build looks for the field
+// that begins where its bytes end, so that a build, which lays out its bytes
+// again for each field, does not lay out the rest of the file each time.
 struct Fields {
+  explicit Fields(std::span<const uint8_t> bytes) : end(bytes.size()) { list.reserve(32); }
+
   std::vector<RecordField> list;
   size_t at = kSignatureBytes;
+  size_t end;
 
   void add(std::string key, FieldKind kind, size_t size) {
-    list.push_back({std::move(key), kind, at, size});
+    if (at <= end) list.push_back({std::move(key), kind, at, size});
     at += size;
   }
   void number(std::string key) { add(std::move(key), FieldKind::Number, 1); }
   void text(std::string key, size_t chars) { add(std::move(key), FieldKind::Text, chars + 1); }
   void texts(const std::string& prefix, size_t count, size_t chars) {
-    for (size_t i = 1; i <= count; ++i) text(prefix + std::to_string(i), chars);
+    size_t i = 1;
+    for (; i <= count && at <= end; ++i) text(prefix + std::to_string(i), chars);
+    at += (count + 1 - i) * (chars + 1);  // those past the end
   }
 };
 
@@ -49,7 +58,7 @@ std::optional<bool> flagAt(std::span<const uint8_t> bytes, size_t offset) {
 }
 
 std::vector<RecordField> quizLayout(std::span<const uint8_t> bytes) {
-  Fields f;
+  Fields f(bytes);
   f.text("title", kQuizTitleChars);
   f.number("type");
   f.number("instruction-column");
@@ -77,7 +86,7 @@ bool addHint(Fields& f, std::span<const uint8_t> bytes, const std::string& prefi
 }
 
 std::vector<RecordField> testLayout(std::span<const uint8_t> bytes) {
-  Fields f;
+  Fields f(bytes);
   f.text("title", 30);
   f.number("type");
   const size_t introAt = f.at;

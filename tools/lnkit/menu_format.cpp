@@ -20,18 +20,22 @@ constexpr std::array<std::string_view, 15> kNumberKeys = {
     "bar-fg",    "bar-bg",         "item-fg",       "item-bg",       "frame-fg",
     "box-style", "items-per-line", "prefix-style",  "left",          "top"};
 
-// The settings after the signature and the count, in file order.
-std::vector<RecordField> headerFields() {
-  std::vector<RecordField> fields;
-  size_t offset = kCountOffset + 1;
-  for (std::string_view key : {"title", "heading-1", "heading-2"}) {
-    fields.push_back({std::string(key), FieldKind::Text, offset, kMenuTitleChars + 1});
-    offset += kMenuTitleChars + 1;
-  }
-  for (std::string_view key : kNumberKeys)
-    fields.push_back({std::string(key), FieldKind::Number, offset++, 1});
-  fields.push_back({"exit", FieldKind::Text, offset, kMenuItemChars + 1});
-  return fields;
+// The settings after the signature and the count, in file order; built
+// once, as a build looks a field up in them for every line of its text.
+const std::vector<RecordField>& headerFields() {
+  static const std::vector<RecordField> table = [] {
+    std::vector<RecordField> fields;
+    size_t offset = kCountOffset + 1;
+    for (std::string_view key : {"title", "heading-1", "heading-2"}) {
+      fields.push_back({std::string(key), FieldKind::Text, offset, kMenuTitleChars + 1});
+      offset += kMenuTitleChars + 1;
+    }
+    for (std::string_view key : kNumberKeys)
+      fields.push_back({std::string(key), FieldKind::Number, offset++, 1});
+    fields.push_back({"exit", FieldKind::Text, offset, kMenuItemChars + 1});
+    return fields;
+  }();
+  return table;
 }
 
 std::vector<RecordField> entryFields(size_t k) {
@@ -144,14 +148,16 @@ std::optional<std::vector<uint8_t>> buildMenuText(std::string_view text, std::st
           if (!count) return "\"entries\" needs one number, 0 to 255";
           return std::nullopt;
         }
-        std::vector<RecordField> fields = headerFields();
+        std::span<const RecordField> fields = headerFields();
+        std::vector<RecordField> entryTable;
         size_t entry = 0;
         if (key.starts_with("entry-")) {
           const auto index = parseByte(std::string_view(key).substr(6, key.find('-', 6) - 6));
           if (!index || *index < 1 || *index > kMaxMenuEntries)
             return "entries are numbered 1 to " + std::to_string(kMaxMenuEntries);
           entry = *index;
-          fields = entryFields(entry);
+          entryTable = entryFields(entry);
+          fields = entryTable;
         }
         const RecordField* field = findField(fields, key);
         if (!field) return "unknown field \"" + std::string(words[0]) + "\"";

@@ -69,6 +69,7 @@ FieldKey readFieldKey(std::string_view word) {
 
 std::optional<std::vector<uint8_t>> parseHexWords(std::span<const std::string_view> words) {
   std::vector<uint8_t> out;
+  out.reserve(words.size());
   for (std::string_view word : words) {
     const auto value = parseHexByte(word);
     if (!value) return std::nullopt;

@@ -2,6 +2,8 @@
 // header line that names a text form's kind.
 #include "tools/lnkit/text_form.h"
 
+#include <array>
+
 namespace lp {
 
 namespace {
@@ -56,16 +58,25 @@ std::optional<uint8_t> parseByte(std::string_view word) {
   return static_cast<uint8_t>(value);
 }
 
+namespace {
+
+// The words of LINE into WORDS, which keeps its room from line to line.
+void splitWordsInto(std::string_view line, std::vector<std::string_view>& words) {
+  words.clear();
+  size_t start = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ' && line[i] != '\t') continue;
+    if (i > start) words.push_back(line.substr(start, i - start));
+    start = i + 1;
+  }
+  if (start < line.size()) words.push_back(line.substr(start));
+}
+
+}  // namespace
+
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
-  size_t pos = 0;
-  while (pos < line.size()) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-    size_t end = pos;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
-    if (end > pos) words.push_back(line.substr(pos, end - pos));
-    pos = end;
-  }
+  splitWordsInto(line, words);
   return words;
 }
 
@@ -75,9 +86,10 @@ std::string lineError(size_t lineNumber, std::string_view what) {
 
 bool readFieldLines(std::string_view text, std::string& error, const LineReader& read) {
   size_t lineNumber = 0;
+  std::vector<std::string_view> words;
   for (std::string_view line : splitLines(text)) {
     ++lineNumber;
-    const auto words = splitWords(line);
+    splitWordsInto(line, words);
     if (words.empty() || words[0].starts_with(';')) continue;
     if (const auto problem = read(line, words)) {
       error = lineError(lineNumber, *problem);
@@ -89,29 +101,34 @@ bool readFieldLines(std::string_view text, std::string& error, const LineReader&
 
 void appendHex(std::string& out, std::span<const uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 0xF];
+  if (bytes.empty()) return;
+  // Sized once: a dump is mostly hexadecimal pairs.
+  size_t at = out.size();
+  out.resize(at + bytes.size() * 3 - 1, ' ');
+  for (const uint8_t b : bytes) {
+    out[at] = kDigits[b >> 4];
+    out[at + 1] = kDigits[b & 0xF];
+    at += 3;
   }
 }
 
 std::optional<uint8_t> parseHexByte(std::string_view word) {
-  if (word.size() != 2) return std::nullopt;
-  unsigned value = 0;
-  for (char c : word) {
-    value <<= 4;
-    if (c >= '0' && c <= '9') {
-      value |= static_cast<unsigned>(c - '0');
-    } else if (c >= 'A' && c <= 'F') {
-      value |= static_cast<unsigned>(c - 'A' + 10);
-    } else if (c >= 'a' && c <= 'f') {
-      value |= static_cast<unsigned>(c - 'a' + 10);
-    } else {
-      return std::nullopt;
+  // The value of each hexadecimal digit, either case; 16 for any other byte.
+  static constexpr std::array<uint8_t, 256> kDigitValues = [] {
+    std::array<uint8_t, 256> v{};
+    v.fill(16);
+    for (int d = 0; d < 10; ++d) v[static_cast<size_t>('0' + d)] = static_cast<uint8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+      v[static_cast<size_t>('A' + d)] = static_cast<uint8_t>(10 + d);
+      v[static_cast<size_t>('a' + d)] = static_cast<uint8_t>(10 + d);
     }
-  }
-  return static_cast<uint8_t>(value);
+    return v;
+  }();
+  if (word.size() != 2) return std::nullopt;
+  const uint8_t high = kDigitValues[static_cast<uint8_t>(word[0])];
+  const uint8_t low = kDigitValues[static_cast<uint8_t>(word[1])];
+  if ((high | low) >= 16) return std::nullopt;
+  return static_cast<uint8_t>(high << 4 | low);
 }
 
 }  // namespace lp

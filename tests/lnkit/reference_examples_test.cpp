@@ -74,12 +74,12 @@ TEST(ReferenceExamples, EachPassesCheckAndPlaysToItsPages) {
                               "#J: jumps to labels",
                               "#JP: return markers and Back (#JE)",
                               "#JS: coming back where the learner left (#JX, #JZ)",
-                              "#JF: another chapter (@F)",
+                              "#JF: going on in another file (@F)",
                               "#JC: a typed answer that jumps (#JK)",
                               "#JB: boxes to pick",
                               "#JM: a jump menu",
                               "#L: a line of text",
-                              "#M: the chapter menu",
+                              "#M: the menu of chapters",
                               "#N: a sound",
                               "#P: a tune",
                               "#QQ,B: a question in a box",
@@ -96,7 +96,7 @@ TEST(ReferenceExamples, EachPassesCheckAndPlaysToItsPages) {
                               "#U: running a program (#Z)",
                               "#V: a voice",
                               "#W: the end of a page",
-                              "#X: the end of the chapter",
+                              "#X: ending early",
                               "#Y: a word the learner types",
                               "A whole lesson"})
     EXPECT_TRUE(lessons.count(section)) << section;
@@ -184,9 +184,9 @@ TEST(ReferenceExamples, HelpTopicsComeFromTheReference) {
             std::string::npos);
   // Each command and sub-command reaches its section, with or without "#".
   for (const auto& [topic, heading] : std::vector<std::pair<const char*, const char*>>{
-           {"#JF", "### #JF: another chapter"},
-           {"JF", "### #JF: another chapter"},
-           {"@F", "### #JF: another chapter"},
+           {"#JF", "### #JF: going on"},
+           {"JF", "### #JF: going on"},
+           {"@F", "### #JF: going on"},
            {"#J", "### #J: jumps to labels"},
            {"JK", "### #JC: a typed answer"},
            {"#ET", "### #ET: the side tool bar"},

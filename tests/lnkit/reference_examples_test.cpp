@@ -3,8 +3,10 @@
 // lnkit help come from the same document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,10 +62,43 @@ std::map<std::string, std::vector<DocExample>> lessonsOfTheReference() {
 TEST(ReferenceExamples, EachPassesCheckAndPlaysToItsPages) {
   const auto lessons = lessonsOfTheReference();
   // The sections the reference promises examples for.
-  for (const char* section :
-       {"#QQ,C: a typed answer", "#QM: a multiple choice",
-        "#SK: screens kept in slots, and effects", "#SS: scrolling a part of the screen",
-        "#W: the end of a page", "A whole lesson"})
+  for (const char* section : {"#A: pictures and big letters",
+                              "#C: where the text goes, with #R and #O",
+                              "#D: a pause",
+                              "#E: erasing",
+                              "#ET: the side tool bar",
+                              "#F: the command of the Utilities item",
+                              "#G: a stored screen",
+                              "#H: lines, arrows and highlights",
+                              "#I: include settings",
+                              "#J: jumps to labels",
+                              "#JP: return markers and Back (#JE)",
+                              "#JS: coming back where the learner left (#JX, #JZ)",
+                              "#JF: going on in another file (@F)",
+                              "#JC: a typed answer that jumps (#JK)",
+                              "#JB: boxes to pick",
+                              "#JM: a jump menu",
+                              "#L: a line of text",
+                              "#M: the menu of chapters",
+                              "#N: a sound",
+                              "#P: a tune",
+                              "#QQ,B: a question in a box",
+                              "#QQ,C: a typed answer",
+                              "#QM: a multiple choice",
+                              "#QQ,R: the robot asks",
+                              "#QQ,F: a word letter by letter",
+                              "#QT: a quiz or a test file",
+                              "#QR: notes files and the printer",
+                              "#SK: screens kept in slots, and effects",
+                              "#SS: scrolling a part of the screen",
+                              "#SP: copying a part of the screen",
+                              "#T: the title",
+                              "#U: running a program (#Z)",
+                              "#V: a voice",
+                              "#W: the end of a page",
+                              "#X: ending early",
+                              "#Y: a word the learner types",
+                              "A whole lesson"})
     EXPECT_TRUE(lessons.count(section)) << section;
   for (const auto& [section, examples] : lessons) {
     test::TempDir dir;
@@ -145,7 +180,29 @@ TEST(ReferenceExamples, HelpTopicsComeFromTheReference) {
   EXPECT_TRUE(section("~").starts_with("## \"~\" codes in text\n"));
   EXPECT_NE(section("@").find("| `@J` label |"), std::string::npos);
   EXPECT_EQ(section("#Q").substr(0, 30), "#Q (command set: not reduced)\n");
-  EXPECT_NE(section("#Q").find("More (lnkit help TOPIC): #QQ,C #QM"), std::string::npos);
+  EXPECT_NE(section("#Q").find("More (lnkit help TOPIC): #QQ,B #QQ,C #QM #QQ,R #QQ,F #QT #QR\n"),
+            std::string::npos);
+  // Each command and sub-command reaches its section, with or without "#".
+  for (const auto& [topic, heading] : std::vector<std::pair<const char*, const char*>>{
+           {"#JF", "### #JF: going on"},
+           {"JF", "### #JF: going on"},
+           {"@F", "### #JF: going on"},
+           {"#J", "### #J: jumps to labels"},
+           {"JK", "### #JC: a typed answer"},
+           {"#ET", "### #ET: the side tool bar"},
+           {"#EL", "### #E: erasing"},
+           {"#R", "### #C: where the text goes"},
+           {"#OF", "### #C: where the text goes"},
+           {"#HM", "### #H: lines, arrows"},
+           {"#AC", "### #A: pictures"},
+           {"#QT,T", "### #QT: a quiz or a test file"},
+           {"#QR,A", "### #QR: notes files"},
+           {"#Z", "### #U: running a program"},
+           {"{V", "### #V: a voice"},
+           {"#SP", "### #SP: copying"},
+           {"files", "## Files of a lesson"},
+       })
+    EXPECT_TRUE(section(topic).starts_with(heading)) << topic << ": " << section(topic);
   EXPECT_EQ(section("#SS").find("<!--"), std::string::npos);
   EXPECT_FALSE(helpSection("#Q9"));
   EXPECT_FALSE(helpSection("nothing"));
@@ -162,10 +219,22 @@ TEST(ReferenceExamples, HelpTopicsComeFromTheReference) {
   EXPECT_EQ(run("nothing"), 1);
   EXPECT_TRUE(dir.read("err.txt").starts_with(
       "lnkit: no command, format or topic named \"nothing\"; the topics are:\n"));
-  EXPECT_NE(dir.read("err.txt").find(" #QM "), std::string::npos);
-  EXPECT_NE(dir.read("err.txt").find(" cnf "), std::string::npos);
+  // The topics are words across lines of up to 78 columns.
+  const auto words = [&](const std::string& file) {
+    std::vector<std::string> out;
+    std::istringstream in(dir.read(file));
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+  };
+  const auto lists = [](const std::vector<std::string>& all, const char* word) {
+    return std::find(all.begin(), all.end(), word) != all.end();
+  };
+  EXPECT_TRUE(lists(words("err.txt"), "#QM"));
+  EXPECT_TRUE(lists(words("err.txt"), "cnf"));
+  EXPECT_TRUE(lists(words("err.txt"), "#JF"));
   EXPECT_EQ(run("topics"), 0);
-  EXPECT_NE(dir.read("out.txt").find(" ~ "), std::string::npos);
+  EXPECT_TRUE(lists(words("out.txt"), "~"));
+  EXPECT_TRUE(lists(words("out.txt"), "#ET"));
 }
 
 }  // namespace

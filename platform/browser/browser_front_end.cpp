@@ -37,7 +37,8 @@ constexpr int64_t kCursorBlinkHalfMs = 133;
 constexpr double kFrameMs = 16;
 
 // The page's events, as the glue queues them: kind, code, x, y, button.
-enum class PageEvent { Key = 0, Char = 1, Move = 2, Down = 3, Up = 4 };
+// Leave: the mouse left the canvas, and the pointer is not drawn until it is back.
+enum class PageEvent { Key = 0, Char = 1, Move = 2, Down = 3, Up = 4, Leave = 5 };
 
 class BrowserFrontEnd final : public FrontEnd {
  public:
@@ -113,6 +114,8 @@ class BrowserFrontEnd final : public FrontEnd {
   // Sleeps until an event, DEADLINE or the next moment the picture changes
   // by itself (none while nothing blinks).
   void sleepUntilChange(int64_t now, std::optional<int64_t> deadlineMs) {
+    // What the events alone changed (the pointer) is shown before the sleep.
+    drawIfNeeded();
     std::optional<int64_t> until = deadlineMs;
     if (cursor_.visible || blinking_) {
       const int64_t next = (now / kCursorBlinkHalfMs + 1) * kCursorBlinkHalfMs;
@@ -150,12 +153,18 @@ class BrowserFrontEnd final : public FrontEnd {
       case PageEvent::Up:
         if (mouse_) handleMouse(static_cast<PageEvent>(e[0]), e[2], e[3], e[4]);
         break;
+      case PageEvent::Leave:
+        pointerShown_ = false;
+        dirty_ = true;
+        break;
     }
   }
 
   void handleMouse(PageEvent kind, int x, int y, int button) {
     const int col = std::clamp(1 + x / kCellWidthDots, 1, kScreenCols);
     const int row = std::clamp(1 + y / kCellHeightDots, 1, kScreenRows);
+    if (!pointerShown_) dirty_ = true;
+    pointerShown_ = true;
     if (col != pointerCol_ || row != pointerRow_) {
       InputEvent move;
       move.kind = InputEvent::Kind::MouseMove;
@@ -183,7 +192,7 @@ class BrowserFrontEnd final : public FrontEnd {
   // The screen as shown, with the mouse pointer as the inverted cell.
   TextScreen shownScreen() const {
     TextScreen shown = screen_;
-    if (mouse_ && pointerCol_ >= 1) {
+    if (mouse_ && pointerShown_ && pointerCol_ >= 1) {
       const uint8_t a = shown.attr(pointerCol_, pointerRow_);
       shown.setAttr(pointerCol_, pointerRow_,
                     static_cast<uint8_t>((a & 0x88) | ((a & 0x07) << 4) | ((a & 0x70) >> 4)));
@@ -217,6 +226,7 @@ class BrowserFrontEnd final : public FrontEnd {
   bool blinking_ = false;
   int pointerCol_ = 0;
   int pointerRow_ = 0;
+  bool pointerShown_ = false;
   std::deque<InputEvent> pending_;
 };
 

@@ -43,11 +43,18 @@ mergeInto(LibraryManager.library, {
     wakeUp: null,
     timer: 0,
     canvas: null,
+    module: null,
     start: function (module) {
       var page = this;
+      page.module = module;
       page.canvas = document.getElementById('screen');
       if (module.lpTakeEvents) module.lpTakeEvents(function (ev) { page.push(ev); },
                                                    function () { page.breakPending = true; page.wake(); });
+    },
+    // A player the page has left (another lesson opened) sleeps for good
+    // and draws nothing more.
+    stopped: function () {
+      return this.module !== null && this.module.lpStopped === true;
     },
     push: function (ev) {
       this.events.push(ev);
@@ -61,12 +68,16 @@ mergeInto(LibraryManager.library, {
       wakeUp();
     },
     sleep: function (timeoutMs, wakeUp) {
+      if (this.stopped()) return;
       if (this.events.length > 0 || this.breakPending) return wakeUp();
+      // The player waits: the page may keep what it wrote meanwhile.
+      if (this.module && this.module.lpWaiting) this.module.lpWaiting();
       this.wakeUp = wakeUp;
       var page = this;
       if (timeoutMs >= 0) this.timer = setTimeout(function () { page.wake(); }, timeoutMs);
     },
     present: function (rgba, width, height) {
+      if (this.stopped()) return;
       var c = this.canvas;
       if (c.width !== width) { c.width = width; c.height = height; }
       var ctx = c.getContext('2d');

@@ -3,8 +3,7 @@
 // rate, the mouse pointer as an inverted cell, the page's keys and buttons
 // turned into the key reader's events. A wait sleeps (ASYNCIFY) until an
 // event, its deadline or the next blink phase; a chapter that never waits
-// still gives the page a turn every frame, from takeBreak.
-#include <emscripten.h>
+// still gives the page a turn every animation frame, from takeBreak.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +19,7 @@ void lp_page_start();
 void lp_page_present(const uint8_t* rgba, int width, int height);
 double lp_page_now_ms();
 void lp_page_wait(int timeoutMs);
+void lp_page_yield();
 int lp_page_take(int* out);
 int lp_page_take_break();
 }
@@ -32,9 +32,9 @@ namespace {
 // twice as fast: about 1.9 Hz and 3.75 Hz.
 constexpr int64_t kTextBlinkHalfMs = 267;
 constexpr int64_t kCursorBlinkHalfMs = 133;
-// A chapter that runs without waiting lets the page paint and take keys
-// this often.
-constexpr double kFrameMs = 16;
+// A chapter that runs without waiting runs this long at a time, then lets
+// the page paint and take keys until the next animation frame.
+constexpr double kFrameMs = 10;
 
 // The page's events, as the glue queues them: kind, code, x, y, button.
 // Leave: the mouse left the canvas, and the pointer is not drawn until it is back.
@@ -82,12 +82,13 @@ class BrowserFrontEnd final : public FrontEnd {
     }
   }
 
+  bool frameDue() override { return lp_page_now_ms() - lastTurnMs_ >= kFrameMs; }
+
   bool takeBreak() override {
-    const double now = lp_page_now_ms();
-    if (now - lastTurnMs_ >= kFrameMs) {
-      lastTurnMs_ = now;
-      emscripten_sleep(0);
+    if (frameDue()) {
       drawIfNeeded();
+      lp_page_yield();
+      lastTurnMs_ = lp_page_now_ms();
     }
     return lp_page_take_break() != 0;
   }

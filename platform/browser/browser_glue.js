@@ -23,6 +23,24 @@ mergeInto(LibraryManager.library, {
       lpPage.sleep(timeoutMs, wakeUp);
     });
   },
+  // Gives the page its turn: resumes at the next animation frame, after the
+  // browser has painted what was drawn and taken the events (a hidden page
+  // gets no frames: a timer resumes it then).
+  lp_page_yield__deps: ['$lpPage'],
+  lp_page_yield: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (lpPage.stopped()) return;
+      var done = false;
+      var resume = function () {
+        if (done) return;
+        done = true;
+        clearTimeout(timer);
+        wakeUp();
+      };
+      var timer = setTimeout(resume, 100);
+      requestAnimationFrame(resume);
+    });
+  },
   // The next queued event into OUT (five ints); false when there is none.
   lp_page_take__deps: ['$lpPage'],
   lp_page_take: function (out) {

@@ -67,10 +67,15 @@ export async function launch() {
 }
 
 // A page on URL, 1000x700 (the canvas at its own size), with the page's
-// messages kept in page.log.
-export async function open(t, browser, url, before) {
+// messages kept in page.log; BEFORE runs in it before its own script, and
+// its downloads go to DOWNLOADS when given.
+export async function open(t, browser, url, before, downloads) {
   const page = await browser.newPage();
   t.after(() => page.close());
+  if (downloads) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  }
   page.log = [];
   page.on('console', (m) => page.log.push(m.text()));
   page.on('pageerror', (e) => page.log.push("page error: " + e.message + e.stack));

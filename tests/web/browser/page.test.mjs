@@ -148,6 +148,12 @@ describe('lessons', () => {
   });
 });
 
+// A download the page makes by itself, once it is there.
+async function downloaded(file) {
+  for (let i = 0; i < 200 && !fs.existsSync(file); i++) await new Promise((ok) => setTimeout(ok, 50));
+  return fs.readFileSync(file, 'latin1');
+}
+
 // The saved file NAME as the page's list offers it for download.
 async function downloadSaved(t, page, name) {
   const selector = `#saved a[title$="${name}"]`;
@@ -157,9 +163,7 @@ async function downloadSaved(t, page, name) {
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   // The list is drawn anew after each save: the link is looked up as it is clicked.
   await page.$eval(selector, (a) => a.click());
-  const file = path.join(downloads, name);
-  for (let i = 0; i < 200 && !fs.existsSync(file); i++) await new Promise((ok) => setTimeout(ok, 50));
-  return fs.readFileSync(file, 'latin1');
+  return downloaded(path.join(downloads, name));
 }
 
 describe('what the learner writes', () => {
@@ -188,5 +192,17 @@ describe('what the learner writes', () => {
     await expectPicture(page, first[0], 'the visit after forgetting');
     // The chapter makes the file anew as it asks for the line.
     assert.equal(await downloadSaved(t, page, 'NOTES.TXT'), '');
+  });
+
+  inBrowser('a print job becomes a download of the printer\'s bytes', async (t) => {
+    const lesson = demoWithIntro(t, ['#QR,A,OUT.TXT,A printed line', '#QR,P,OUT.TXT', 'Printed.', '#D0']);
+    const work = tempDir(t);
+    zipFolder(lesson, path.join(work, 'print.zip'));
+    const native = path.join(work, 'native.prn');
+    nativePictures(t, lesson, 'snap', ['--printer', native, 'DEMO.CNF']);
+    const downloads = tempDir(t);
+    await open(t, browser, await serve(t, { '/print.zip': path.join(work, 'print.zip') }) +
+      '/?lesson=print.zip', undefined, downloads);
+    assert.equal(await downloaded(path.join(downloads, 'print-job.prn')), fs.readFileSync(native, 'latin1'));
   });
 });

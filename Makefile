@@ -6,8 +6,10 @@
 #               (no tests are built, as for make demo).
 # make web: the players built as WebAssembly with emscripten: the node players
 #           in build-web/node (the demo from the native build).
-# make web-test: that, and the test that the node players play as the native ones
-#               (make test runs it too, with the native build of its own).
+# make web-test: that, and the test that the node players play as the native ones.
+# make web-tests: the web build from the native build as it is (make build), then
+#            the node players' test and the page's tests in headless Chromium.
+#            make test runs web-tests last.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Warnings are errors and the tests are built for the project's own work;
@@ -21,11 +23,13 @@ SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 5
 WEB_BUILD ?= build-web
+# zlib's source (for minizip), fetched from Debian's source package.
+WEB_SOURCES ?= $(WEB_BUILD)-sources
 # Debian's emcc runs its JavaScript optimizer with node, which finds its
 # modules (acorn) only there.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web web-test web-tests
+.PHONY: all deps build demo test unit-tests sanitize-tests fuzz-tests checks format bench clean install package web web-test web-site web-tests
 
 all: build
 
@@ -58,22 +62,27 @@ web: DEPS_FLAGS = --web
 web: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLP_WERROR=$(WERROR) -DLP_TESTS=$(TESTS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target demo_tutorial lessonplay quizplay
+	$(MAKE) web-site
+
+# The web build alone, from the demo of the native build in $(BUILD) as it is.
+web-site:
+	bash scripts/fetch-web-sources.sh $(WEB_SOURCES)
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLP_WERROR=$(WERROR) \
-	  -DLP_DEMO_DIR=$(abspath $(BUILD))/demo >/dev/null
+	  -DLP_DEMO_DIR=$(abspath $(BUILD))/demo -DLP_ZLIB_SOURCE_DIR=$(abspath $(WEB_SOURCES))/zlib >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-test: web
 	bash tests/web/node_plays_as_native.sh $(BUILD) $(WEB_BUILD)
 
-test: deps checks unit-tests sanitize-tests fuzz-tests web-tests
-
-# The web build with warnings as errors, on the demo of the native test build,
-# and the node players checked against the native ones.
-web-tests: unit-tests
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DLP_WERROR=ON \
-	  -DLP_DEMO_DIR=$(abspath $(BUILD))/demo >/dev/null
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+# After make build (the native lessonplay draws the pictures the page must show).
+web-tests: build
+	$(MAKE) web-site
 	bash tests/web/node_plays_as_native.sh $(BUILD) $(WEB_BUILD)
+	cd tests/web/browser && npm ci --no-audit --no-fund --silent
+	LP_NATIVE_BUILD=$(abspath $(BUILD)) LP_WEB_BUILD=$(abspath $(WEB_BUILD)) \
+	  node --test tests/web/browser/
+
+test: deps checks unit-tests sanitize-tests fuzz-tests web-tests
 
 checks:
 	bash scripts/check-boundary.sh

@@ -47,6 +47,10 @@ class FrontEnd {
   // reads input meanwhile (an endless jump never does). Asked between the
   // lines of a chapter, so it must cost next to nothing.
   virtual bool takeBreak() { return false; }
+  // True when the screen should be presented before takeBreak is asked: a
+  // front end that shows a chapter running without waits (the browser's,
+  // once a frame) says so; the others show the screen at waits only.
+  virtual bool frameDue() { return false; }
   // True once the user has closed the program's window: the program ends at
   // once as after a break, with no screen that waits for a key, and every
   // wait from then on ends in a break.

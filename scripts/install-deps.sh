@@ -3,6 +3,7 @@
 #   install-deps.sh            what building and playing need
 #   install-deps.sh --package  that, and what making the Debian package needs
 #   install-deps.sh --test     all that, and what the tests need as well
+#                              (the web build's tests included)
 #   install-deps.sh --web      what building and playing need, and the
 #                              WebAssembly compiler with node to run its players
 # Without root it uses sudo when it may; otherwise it stops with the exact
@@ -36,7 +37,11 @@ case "${1:-}" in
       tmux
       xvfb xdotool imagemagick openbox wmctrl
       lintian desktop-file-utils appstream xdg-utils shared-mime-info libfile-mimeinfo-perl
+      # the browser the web build's tests drive
+      chromium
     )
+    # npm fetches the test scripts' packages; some node packages carry it.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
     ;;
   --package | --web) ;;
   *)

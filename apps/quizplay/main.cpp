@@ -1,11 +1,15 @@
 // Entry point of the quizplay program.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "apps/quizplay/quizplay_main.h"
 #include "apps/shared/player_main.h"
 
+// Ends through exit rather than by returning: in the page the player's main
+// has been resumed after its waits, and what it returns reaches nobody.
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return lp::quizplayMain(args, lp::kOwnProgramFile);
+  const int code =
+      lp::quizplayMain(std::vector<std::string>(argv + 1, argv + argc), lp::kOwnProgramFile);
+  std::exit(code);
 }

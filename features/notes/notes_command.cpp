@@ -81,9 +81,11 @@ std::optional<NotesFile> placedNotesFile(Platform& p, const std::string& name, b
     file.kept = ownFilePlace(p.files, name, *place, forWriting);
     if (file.kept != file.lesson) file.keptName = placeName(file.kept);
   }
+  // A file only read may be missing wherever it is looked for: a lesson
+  // whose folder cannot be written (a zip, a CD) has not written it yet.
   const PlacedKind kind = placedKind(file.kept);
   if (kind == PlacedKind::MissingFolder ||
-      (kind == PlacedKind::Missing && !canCreateAt(file.kept))) {
+      (kind == PlacedKind::Missing && forWriting && !canCreateAt(file.kept))) {
     refuseName(p, name);
     return std::nullopt;
   }

@@ -14,6 +14,28 @@ configure_file(${LP_XXHASH_INCLUDE}/xxhash.h ${CMAKE_BINARY_DIR}/xxhash/xxhash.h
 target_include_directories(lp_platform PRIVATE ${CMAKE_BINARY_DIR}/xxhash)
 target_compile_definitions(lp_platform PRIVATE XXH_INLINE_ALL)
 
+# Lessons played from a zip: zlib's minizip reads it, as natively. Debian
+# ships both built for the machine only, so they are compiled here from
+# zlib's source package (scripts/fetch-web-sources.sh fetches it).
+set(LP_ZLIB_SOURCE_DIR "" CACHE PATH "zlib's source, with contrib/minizip (fetch-web-sources.sh)")
+if(NOT EXISTS "${LP_ZLIB_SOURCE_DIR}/contrib/minizip/unzip.c")
+  message(FATAL_ERROR "zlib's source not found: run scripts/fetch-web-sources.sh DIR and "
+    "give -DLP_ZLIB_SOURCE_DIR=DIR/zlib")
+endif()
+enable_language(C)
+set(zlib_names adler32 crc32 inffast inflate inftrees zutil)
+list(TRANSFORM zlib_names PREPEND ${LP_ZLIB_SOURCE_DIR}/)
+list(TRANSFORM zlib_names APPEND .c)
+add_library(lp_minizip STATIC ${zlib_names} ${LP_ZLIB_SOURCE_DIR}/contrib/minizip/unzip.c
+  ${LP_ZLIB_SOURCE_DIR}/contrib/minizip/ioapi.c)
+# Their own code: none of the project's warnings.
+target_compile_options(lp_minizip PRIVATE -w)
+target_compile_definitions(lp_minizip PRIVATE IOAPI_NO_64 NOCRYPT)
+target_include_directories(lp_minizip SYSTEM PUBLIC ${LP_ZLIB_SOURCE_DIR}
+  ${LP_ZLIB_SOURCE_DIR}/contrib/minizip)
+target_link_libraries(lp_platform PRIVATE lp_minizip)
+target_compile_definitions(lp_platform PRIVATE LP_HAS_MINIZIP=1)
+
 # The page's keys become the key reader's as the terminal's typed characters do.
 file(GLOB_RECURSE browser_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/browser/*.cpp)
 add_library(lp_browser STATIC ${browser_sources} terminal/terminal_mapping.cpp)

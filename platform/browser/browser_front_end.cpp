@@ -3,8 +3,7 @@
 // rate, the mouse pointer as an inverted cell, the page's keys and buttons
 // turned into the key reader's events. A wait sleeps (ASYNCIFY) until an
 // event, its deadline or the next blink phase; a chapter that never waits
-// still gives the page a turn every frame, from takeBreak.
-#include <emscripten.h>
+// still gives the page a turn every animation frame, from takeBreak.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +19,7 @@ void lp_page_start();
 void lp_page_present(const uint8_t* rgba, int width, int height);
 double lp_page_now_ms();
 void lp_page_wait(int timeoutMs);
+void lp_page_yield();
 int lp_page_take(int* out);
 int lp_page_take_break();
 }
@@ -32,12 +32,13 @@ namespace {
 // twice as fast: about 1.9 Hz and 3.75 Hz.
 constexpr int64_t kTextBlinkHalfMs = 267;
 constexpr int64_t kCursorBlinkHalfMs = 133;
-// A chapter that runs without waiting lets the page paint and take keys
-// this often.
-constexpr double kFrameMs = 16;
+// A chapter that runs without waiting runs this long at a time, then lets
+// the page paint and take keys until the next animation frame.
+constexpr double kFrameMs = 10;
 
 // The page's events, as the glue queues them: kind, code, x, y, button.
-enum class PageEvent { Key = 0, Char = 1, Move = 2, Down = 3, Up = 4 };
+// Leave: the mouse left the canvas, and the pointer is not drawn until it is back.
+enum class PageEvent { Key = 0, Char = 1, Move = 2, Down = 3, Up = 4, Leave = 5 };
 
 class BrowserFrontEnd final : public FrontEnd {
  public:
@@ -81,12 +82,13 @@ class BrowserFrontEnd final : public FrontEnd {
     }
   }
 
+  bool frameDue() override { return lp_page_now_ms() - lastTurnMs_ >= kFrameMs; }
+
   bool takeBreak() override {
-    const double now = lp_page_now_ms();
-    if (now - lastTurnMs_ >= kFrameMs) {
-      lastTurnMs_ = now;
-      emscripten_sleep(0);
+    if (frameDue()) {
       drawIfNeeded();
+      lp_page_yield();
+      lastTurnMs_ = lp_page_now_ms();
     }
     return lp_page_take_break() != 0;
   }
@@ -113,6 +115,8 @@ class BrowserFrontEnd final : public FrontEnd {
   // Sleeps until an event, DEADLINE or the next moment the picture changes
   // by itself (none while nothing blinks).
   void sleepUntilChange(int64_t now, std::optional<int64_t> deadlineMs) {
+    // What the events alone changed (the pointer) is shown before the sleep.
+    drawIfNeeded();
     std::optional<int64_t> until = deadlineMs;
     if (cursor_.visible || blinking_) {
       const int64_t next = (now / kCursorBlinkHalfMs + 1) * kCursorBlinkHalfMs;
@@ -150,12 +154,18 @@ class BrowserFrontEnd final : public FrontEnd {
       case PageEvent::Up:
         if (mouse_) handleMouse(static_cast<PageEvent>(e[0]), e[2], e[3], e[4]);
         break;
+      case PageEvent::Leave:
+        pointerShown_ = false;
+        dirty_ = true;
+        break;
     }
   }
 
   void handleMouse(PageEvent kind, int x, int y, int button) {
     const int col = std::clamp(1 + x / kCellWidthDots, 1, kScreenCols);
     const int row = std::clamp(1 + y / kCellHeightDots, 1, kScreenRows);
+    if (!pointerShown_) dirty_ = true;
+    pointerShown_ = true;
     if (col != pointerCol_ || row != pointerRow_) {
       InputEvent move;
       move.kind = InputEvent::Kind::MouseMove;
@@ -183,7 +193,7 @@ class BrowserFrontEnd final : public FrontEnd {
   // The screen as shown, with the mouse pointer as the inverted cell.
   TextScreen shownScreen() const {
     TextScreen shown = screen_;
-    if (mouse_ && pointerCol_ >= 1) {
+    if (mouse_ && pointerShown_ && pointerCol_ >= 1) {
       const uint8_t a = shown.attr(pointerCol_, pointerRow_);
       shown.setAttr(pointerCol_, pointerRow_,
                     static_cast<uint8_t>((a & 0x88) | ((a & 0x07) << 4) | ((a & 0x70) >> 4)));
@@ -217,6 +227,7 @@ class BrowserFrontEnd final : public FrontEnd {
   bool blinking_ = false;
   int pointerCol_ = 0;
   int pointerRow_ = 0;
+  bool pointerShown_ = false;
   std::deque<InputEvent> pending_;
 };
 

@@ -23,6 +23,24 @@ mergeInto(LibraryManager.library, {
       lpPage.sleep(timeoutMs, wakeUp);
     });
   },
+  // Gives the page its turn: resumes at the next animation frame, after the
+  // browser has painted what was drawn and taken the events (a hidden page
+  // gets no frames: a timer resumes it then).
+  lp_page_yield__deps: ['$lpPage'],
+  lp_page_yield: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (lpPage.stopped()) return;
+      var done = false;
+      var resume = function () {
+        if (done) return;
+        done = true;
+        clearTimeout(timer);
+        wakeUp();
+      };
+      var timer = setTimeout(resume, 100);
+      requestAnimationFrame(resume);
+    });
+  },
   // The next queued event into OUT (five ints); false when there is none.
   lp_page_take__deps: ['$lpPage'],
   lp_page_take: function (out) {
@@ -43,11 +61,18 @@ mergeInto(LibraryManager.library, {
     wakeUp: null,
     timer: 0,
     canvas: null,
+    module: null,
     start: function (module) {
       var page = this;
+      page.module = module;
       page.canvas = document.getElementById('screen');
       if (module.lpTakeEvents) module.lpTakeEvents(function (ev) { page.push(ev); },
                                                    function () { page.breakPending = true; page.wake(); });
+    },
+    // A player the page has left (another lesson opened) sleeps for good
+    // and draws nothing more.
+    stopped: function () {
+      return this.module !== null && this.module.lpStopped === true;
     },
     push: function (ev) {
       this.events.push(ev);
@@ -61,12 +86,16 @@ mergeInto(LibraryManager.library, {
       wakeUp();
     },
     sleep: function (timeoutMs, wakeUp) {
+      if (this.stopped()) return;
       if (this.events.length > 0 || this.breakPending) return wakeUp();
+      // The player waits: the page may keep what it wrote meanwhile.
+      if (this.module && this.module.lpWaiting) this.module.lpWaiting();
       this.wakeUp = wakeUp;
       var page = this;
       if (timeoutMs >= 0) this.timer = setTimeout(function () { page.wake(); }, timeoutMs);
     },
     present: function (rgba, width, height) {
+      if (this.stopped()) return;
       var c = this.canvas;
       if (c.width !== width) { c.width = width; c.height = height; }
       var ctx = c.getContext('2d');

@@ -112,6 +112,7 @@ bool pumpInput(Platform& p, std::optional<int64_t> deadlineMs) {
 }
 
 void checkForBreak(Platform& p) {
+  if (p.frontEnd.frameDue()) presentScreen(p);
   if (p.frontEnd.takeBreak()) throw Termination{Termination::Kind::Break, 255};
 }
 

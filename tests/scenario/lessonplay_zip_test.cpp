@@ -164,6 +164,21 @@ TEST(LessonplayZip, TheLessonsOwnFilesGoToTheStateFolderAndTheZipStaysAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(lesson.store.dir()), fs::directory_iterator()), 1);
 }
 
+// A notes file the lesson shows before the learner wrote it is not there
+// yet: the zip's chapter goes on quietly, as in a folder, then writes it.
+TEST(LessonplayZip, ANotesFileNotYetWrittenIsShownAsNothing) {
+  const StateHome state;
+  const ZipLessonRun lesson({
+      {"TUT.CNF", configBytes("START")},
+      {"START.CHP", chapterText("#QR,S,NOTES.TXT\n#QR,A,NOTES.TXT,written\n#QR,S,NOTES.TXT\n#D0")},
+  });
+  const RunResult r = lesson.run({"TUT"}, "snap");
+  ASSERT_FALSE(r.snapshots.empty()) << r.errors;
+  EXPECT_FALSE(traceHasLine(r, "message Illegal file name NOTES.TXT"));
+  EXPECT_TRUE(shows(r.last(), "written"));
+  EXPECT_EQ(fileText(state.keptFor(lesson.zip) / "NOTES.TXT"), "written\r\n");
+}
+
 TEST(LessonplayZip, ADamagedOrCutZipEndsWithItsLine) {
   TempDir store;
   writeZip(store.path("GOOD.ZIP"), {{"TUT.CNF", configBytes("START")},

@@ -95,4 +95,12 @@ std::vector<uint8_t> renderScreen(const TextScreen& screen, const Cursor& cursor
   return image;
 }
 
+TextScreen withMousePointer(TextScreen screen, int col, int row) {
+  if (col < 1) return screen;
+  const uint8_t a = screen.attr(col, row);
+  screen.setAttr(col, row,
+                 static_cast<uint8_t>((a & 0x88) | ((a & 0x07) << 4) | ((a & 0x70) >> 4)));
+  return screen;
+}
+
 }  // namespace lp

@@ -34,6 +34,11 @@ using CellDots = std::array<uint8_t, kCellWidthDots * kCellHeightDots>;
 CellDots renderCell(const TextScreen& screen, const Cursor& cursor, ScreenPhase phase, int col,
                     int row);
 
+// SCREEN with the mouse pointer drawn as the text-mode mouse driver draws it:
+// the cell at COL, ROW (from 1) with its foreground and background colours
+// swapped, blink and brightness kept. A column below 1 draws no pointer.
+TextScreen withMousePointer(TextScreen screen, int col, int row);
+
 // RGBA bytes, row by row from the top, kImageWidth x kImageHeight dots. The
 // ninth dot column repeats the eighth for the line-drawing characters 192 to
 // 223 and is background for the others; the cursor, where shown, covers the

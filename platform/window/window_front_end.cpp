@@ -367,13 +367,7 @@ class WindowFrontEnd final : public FrontEnd {
 
   // The screen as shown, with the mouse pointer as the inverted cell.
   TextScreen shownScreen() const {
-    TextScreen shown = screen_;
-    if (mouse_ && pointerCol_ >= 1) {
-      const uint8_t a = shown.attr(pointerCol_, pointerRow_);
-      shown.setAttr(pointerCol_, pointerRow_,
-                    static_cast<uint8_t>((a & 0x88) | ((a & 0x07) << 4) | ((a & 0x70) >> 4)));
-    }
-    return shown;
+    return mouse_ ? withMousePointer(screen_, pointerCol_, pointerRow_) : screen_;
   }
 
   void drawIfNeeded() {

@@ -60,16 +60,34 @@ std::optional<uint8_t> parseByte(std::string_view word) {
 
 namespace {
 
+// The blanks that part words: space and tab.
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> blank{};
+  blank[' '] = true;
+  blank['\t'] = true;
+  return blank;
+}();
+
+bool isBlank(char c) {
+  return kBlank[static_cast<uint8_t>(c)];
+}
+
 // The words of LINE into WORDS, which keeps its room from line to line.
+// A dump's hexadecimal lines make this a word every three characters, so
+// each character is looked at once.
 void splitWordsInto(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
-  size_t start = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ' && line[i] != '\t') continue;
-    if (i > start) words.push_back(line.substr(start, i - start));
-    start = i + 1;
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p != end) {
+    if (isBlank(*p)) {
+      ++p;
+      continue;
+    }
+    const char* const word = p;
+    while (p != end && !isBlank(*p)) ++p;
+    words.emplace_back(word, static_cast<size_t>(p - word));
   }
-  if (start < line.size()) words.push_back(line.substr(start));
 }
 
 }  // namespace

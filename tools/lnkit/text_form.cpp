@@ -73,8 +73,8 @@ bool isBlank(char c) {
 }
 
 // The words of LINE into WORDS, which keeps its room from line to line.
-// A dump's hexadecimal lines make this a word every three characters, so
-// each character is looked at once.
+// A dump's hexadecimal lines make this a word every three characters: a
+// pair and its blank are taken in one step.
 void splitWordsInto(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
   const char* p = line.data();
@@ -82,6 +82,11 @@ void splitWordsInto(std::string_view line, std::vector<std::string_view>& words)
   while (p != end) {
     if (isBlank(*p)) {
       ++p;
+      continue;
+    }
+    if (end - p >= 3 && !isBlank(p[1]) && isBlank(p[2])) {
+      words.emplace_back(p, 2);
+      p += 3;
       continue;
     }
     const char* const word = p;

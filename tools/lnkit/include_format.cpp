@@ -127,9 +127,13 @@ std::optional<std::string> dumpIncludeFile(std::span<const uint8_t> bytes, std::
 }
 
 std::optional<std::vector<uint8_t>> buildIncludeText(std::string_view text, std::string& error) {
-  LessonSettings defaults;
-  setDefaultSettings(defaults);
-  std::vector<uint8_t> bytes = buildIncludeFile(defaults);
+  // What a build starts from: the file of the default settings, made once.
+  static const std::vector<uint8_t> defaultFile = [] {
+    LessonSettings defaults;
+    setDefaultSettings(defaults);
+    return buildIncludeFile(defaults);
+  }();
+  std::vector<uint8_t> bytes = defaultFile;
   std::vector<uint8_t> extra;
   const std::vector<RecordField>& fields = recordFields();
   std::set<std::string, std::less<>> seen;

@@ -163,9 +163,10 @@ std::string dumpSequential(std::string_view kind, std::span<const uint8_t> signa
   return out;
 }
 
+// A field's line as given, within the text being built.
 struct FieldLine {
-  std::string line;
-  std::vector<std::string> words;
+  std::string_view line;
+  std::vector<std::string_view> words;
   bool asBytes = false;
   std::optional<std::vector<uint8_t>> hex;
 };
@@ -252,7 +253,7 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
           signatureGiven = *hex;
           return std::nullopt;
         }
-        FieldLine entry{std::string(line), {words.begin(), words.end()}, asBytes, hex};
+        FieldLine entry{line, {words.begin(), words.end()}, asBytes, hex};
         if (!lines.emplace(key, std::move(entry)).second) return "\"" + key + "\" is given twice";
         return std::nullopt;
       });
@@ -281,8 +282,7 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
       continue;
     }
     const FieldLine& l = given->second;
-    const std::vector<std::string_view> words(l.words.begin(), l.words.end());
-    if (auto problem = readField(at, *next, l.asBytes, l.hex, words, l.line)) {
+    if (auto problem = readField(at, *next, l.asBytes, l.hex, l.words, l.line)) {
       error = *problem;
       return std::nullopt;
     }

@@ -10,18 +10,25 @@ namespace {
 constexpr std::string_view kHeaderStart = "; lnkit ";
 }
 
+namespace {
+
+// The line of TEXT from START (below its size), and START moved past it.
+std::string_view takeLine(std::string_view text, size_t& start) {
+  size_t end = text.find('\n', start);
+  const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+  if (end == std::string_view::npos) end = text.size();
+  std::string_view line = text.substr(start, end - start);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start = next;
+  return line;
+}
+
+}  // namespace
+
 std::vector<std::string_view> splitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
+  while (start < text.size()) lines.push_back(takeLine(text, start));
   return lines;
 }
 
@@ -110,7 +117,9 @@ std::string lineError(size_t lineNumber, std::string_view what) {
 bool readFieldLines(std::string_view text, std::string& error, const LineReader& read) {
   size_t lineNumber = 0;
   std::vector<std::string_view> words;
-  for (std::string_view line : splitLines(text)) {
+  // Line by line, so that a text refused early is not split whole first.
+  for (size_t start = 0; start < text.size();) {
+    const std::string_view line = takeLine(text, start);
     ++lineNumber;
     splitWordsInto(line, words);
     if (words.empty() || words[0].starts_with(';')) continue;

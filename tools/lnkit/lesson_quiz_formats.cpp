@@ -172,9 +172,12 @@ struct FieldLine {
 };
 using FieldLines = std::map<std::string, FieldLine, std::less<>>;
 
-// The highest I of the keys PREFIX + I. The keys that begin with a prefix
-// stand together in the map, from the first not before the prefix.
+// The highest I of the keys PREFIX + I, where an I past what a count byte
+// holds counts as one past it, however many digits it has. The keys that
+// begin with a prefix stand together in the map, from the first not before
+// the prefix.
 size_t highestIndex(const FieldLines& lines, std::string_view prefix) {
+  constexpr size_t kPastAnyCount = 256;
   size_t highest = 0;
   for (auto it = lines.lower_bound(prefix); it != lines.end() && it->first.starts_with(prefix);
        ++it) {
@@ -182,7 +185,10 @@ size_t highestIndex(const FieldLines& lines, std::string_view prefix) {
     if (rest.empty() ||
         !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
-    highest = std::max<size_t>(highest, std::stoul(std::string(rest)));
+    size_t index = 0;
+    for (const char c : rest)
+      index = std::min(index * 10 + static_cast<size_t>(c - '0'), kPastAnyCount);
+    highest = std::max(highest, index);
   }
   return highest;
 }

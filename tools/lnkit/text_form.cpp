@@ -7,10 +7,8 @@
 namespace lp {
 
 namespace {
-constexpr std::string_view kHeaderStart = "; lnkit ";
-}
 
-namespace {
+constexpr std::string_view kHeaderStart = "; lnkit ";
 
 // The line of TEXT from START (below its size), and START moved past it.
 std::string_view takeLine(std::string_view text, size_t& start) {

@@ -96,6 +96,19 @@ TEST(ScrambleRecovery, TooLittleOrTooOddToJudgeKeepsOurPair) {
   }
 }
 
+// Lines of one character hold nothing at the even positions: that offset has
+// nothing to go on, and every offset scores alike, so ours is kept there
+// (the first of equals) while the odd one is found.
+TEST(ScrambleRecovery, AParityWithNothingSeenKeepsOurOffset) {
+  std::string text;
+  for (const char c : std::string("thesearetheletterstoreadonebyone"))
+    text += std::string(1, c) + "\r\n";
+  const RecoveredOffsets found = recoverScrambleOffsets(scrambled(text, {96, 9}));
+  EXPECT_TRUE(found.recovered);
+  EXPECT_EQ(found.offsets.odd, 96);
+  EXPECT_EQ(found.offsets.even, kDefaultScrambleOffsets.even);
+}
+
 TEST(ScrambleRecovery, RandomBytesAfterASignatureKeepOurPair) {
   std::vector<uint8_t> bytes = {0x03, 0x43, 0x9C, 0x50, 0x0D, 0x0A};
   uint32_t x = 12345;

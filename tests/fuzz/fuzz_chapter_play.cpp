@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/chapter_lines.h"
+#include "engine/chapter_reader.h"
 #include "engine/chapter_scramble.h"
 #include "engine/scramble_recovery.h"
 #include "tests/fuzz/play_lesson_file.h"
@@ -17,10 +18,15 @@ namespace {
 // music, voice set-up, include or menu files, questions or screen files, so
 // that fuzzed bytes never reach the machine. Jumps and chains are played (the
 // resume file stays in the lesson's folder), and so are "#U" and "#Z", which
-// the play refuses to run. Each line is judged both as read and descrambled
-// with the offsets the player would find from the bytes.
+// the play refuses to run. Each line is judged as read and, in a chapter the
+// player descrambles (one with a scrambled signature), also descrambled with
+// the offsets the player would find from the bytes.
 bool staysInsidePlayer(std::span<const uint8_t> bytes) {
-  const lp::ScrambleOffsets offsets = lp::recoverScrambleOffsets(bytes).offsets;
+  const lp::ChapterSignature signature = lp::classifyChapterSignature(bytes);
+  const bool scrambled = signature == lp::ChapterSignature::OlderScrambled ||
+                         signature == lp::ChapterSignature::NewerScrambled;
+  const lp::ScrambleOffsets offsets =
+      scrambled ? lp::recoverScrambleOffsets(bytes).offsets : lp::kDefaultScrambleOffsets;
   constexpr std::string_view kSafeCommands = "ABCDEFHJLNORTUWXYZ";
   const auto safe = [&](const std::string& line) {
     if (line.starts_with("{")) return false;
@@ -32,6 +38,7 @@ bool staysInsidePlayer(std::span<const uint8_t> bytes) {
   while (!lines.atEnd()) {
     lines.readLine(line);
     if (!safe(line)) return false;
+    if (!scrambled) continue;
     lp::descrambleLine(line, offsets);
     if (!safe(line)) return false;
   }

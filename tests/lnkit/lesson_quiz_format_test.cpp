@@ -119,6 +119,13 @@ TEST(LessonQuizFormats, HandWrittenTextsBuildFilesThePlayersRead) {
   EXPECT_EQ(error, "line 3: \"left-1\" is given twice");
   EXPECT_FALSE(buildLessonQuizText("; lnkit lnq\npairs 1\nleft-2 \"b\"\n", error));
   EXPECT_EQ(error, "\"left-2\" has no place in the file the other fields describe");
+
+  // An index past any count is refused like any other without a place.
+  const std::string huge = "99999999999999999999999";
+  EXPECT_FALSE(buildLessonQuizText("; lnkit lnq\nright-" + huge + " \"x\"\n", error));
+  EXPECT_EQ(error, "\"right-" + huge + "\" has no place in the file the other fields describe");
+  EXPECT_FALSE(buildLessonTestText("; lnkit lnt\nq1-line-" + huge + " \"x\"\n", error));
+  EXPECT_EQ(error, "\"q1-line-" + huge + "\" has no place in the file the other fields describe");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr std::array<std::string_view, 12> kNavKeys = {
     "button-fg", "button-bg", "button-sel-fg", "button-sel-bg", "nav-row-bg", "voice-on-include"};
 
 // Every field of the record after the signature, in file order.
-std::vector<RecordField> recordFields() {
+std::vector<RecordField> makeRecordFields() {
   std::vector<RecordField> fields;
   size_t offset = 4;
   for (std::string_view key : kNavKeys)
@@ -68,6 +68,12 @@ std::vector<RecordField> recordFields() {
   for (std::string_view key : kToolColourKeys) {
     fields.push_back({std::string(key), FieldKind::Number, offset++, 1});
   }
+  return fields;
+}
+
+// Made once: every dump and build walks them.
+const std::vector<RecordField>& recordFields() {
+  static const std::vector<RecordField> fields = makeRecordFields();
   return fields;
 }
 
@@ -121,17 +127,22 @@ std::optional<std::string> dumpIncludeFile(std::span<const uint8_t> bytes, std::
 }
 
 std::optional<std::vector<uint8_t>> buildIncludeText(std::string_view text, std::string& error) {
-  LessonSettings defaults;
-  setDefaultSettings(defaults);
-  std::vector<uint8_t> bytes = buildIncludeFile(defaults);
+  // What a build starts from: the file of the default settings, made once.
+  static const std::vector<uint8_t> defaultFile = [] {
+    LessonSettings defaults;
+    setDefaultSettings(defaults);
+    return buildIncludeFile(defaults);
+  }();
+  std::vector<uint8_t> bytes = defaultFile;
   std::vector<uint8_t> extra;
-  const std::vector<RecordField> fields = recordFields();
+  const std::vector<RecordField>& fields = recordFields();
   std::set<std::string, std::less<>> seen;
   const bool read = readFieldLines(
       text, error,
       [&](std::string_view line, std::span<const std::string_view> words) -> LineProblem {
         const auto [key, asBytes] = readFieldKey(words[0]);
-        const auto hex = parseHexWords(words.subspan(1));
+        // Only "extra" and the "-bytes" lines hold hexadecimal bytes.
+        const auto hex = asBytes || key == "extra" ? parseHexWords(words.subspan(1)) : std::nullopt;
         if (key == "extra") {
           if (!hex) return "\"extra-bytes\" takes hexadecimal bytes";
           extra.insert(extra.end(), hex->begin(), hex->end());

@@ -4,7 +4,6 @@
 #include "tools/lnkit/lesson_quiz_formats.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -19,32 +18,45 @@ namespace {
 
 constexpr size_t kSignatureBytes = 4;
 
-// Fields laid end to end from the signature on. Those that begin past the
-// end of the bytes a layout is given are only counted: a dump stops at the
-// first field the bytes do not hold whole, and a build looks for the field
-// that begins where its bytes end, so that a build, which lays out its bytes
-// again for each field, does not lay out the rest of the file each time.
+// Fields laid end to end from the signature on. Only those that begin at
+// FROM or later and within the bytes a layout is given are listed, the
+// others only counted: a dump lists them all and stops at the first field
+// the bytes do not hold whole; a build, which lays out its bytes again for
+// each field, only wants the field that begins where its bytes end, so that
+// it neither lists the fields before nor lays out the rest of the file.
 struct Fields {
-  explicit Fields(std::span<const uint8_t> bytes) : end(bytes.size()) { list.reserve(32); }
+  Fields(std::span<const uint8_t> bytes, size_t firstOffset)
+      : from(firstOffset), end(bytes.size()) {
+    list.reserve(from == 0 ? 32 : 1);
+  }
 
   std::vector<RecordField> list;
   size_t at = kSignatureBytes;
+  size_t from;
   size_t end;
 
   void add(std::string key, FieldKind kind, size_t size) {
-    if (at <= end) list.push_back({std::move(key), kind, at, size});
+    if (at >= from && at <= end) list.push_back({std::move(key), kind, at, size});
     at += size;
   }
   void number(std::string key) { add(std::move(key), FieldKind::Number, 1); }
   void text(std::string key, size_t chars) { add(std::move(key), FieldKind::Text, chars + 1); }
   void texts(const std::string& prefix, size_t count, size_t chars) {
+    const size_t size = chars + 1;
+    // Those before FROM, counted without their keys.
     size_t i = 1;
+    if (at < from) {
+      const size_t before = std::min(count, (from - at) / size);
+      at += before * size;
+      i += before;
+    }
     for (; i <= count && at <= end; ++i) text(prefix + std::to_string(i), chars);
-    at += (count + 1 - i) * (chars + 1);  // those past the end
+    at += (count + 1 - i) * size;  // those past the end
   }
 };
 
-using Layout = std::function<std::vector<RecordField>(std::span<const uint8_t>)>;
+// The fields of a file whose bytes are BYTES, from the offset FROM on.
+using Layout = std::vector<RecordField> (*)(std::span<const uint8_t> bytes, size_t from);
 
 std::optional<uint8_t> byteAt(std::span<const uint8_t> bytes, size_t offset) {
   if (offset >= bytes.size()) return std::nullopt;
@@ -57,8 +69,8 @@ std::optional<bool> flagAt(std::span<const uint8_t> bytes, size_t offset) {
   return bytes[offset] >= 1 && bytes[offset + 1] == 'Y';
 }
 
-std::vector<RecordField> quizLayout(std::span<const uint8_t> bytes) {
-  Fields f(bytes);
+std::vector<RecordField> quizLayout(std::span<const uint8_t> bytes, size_t from) {
+  Fields f(bytes, from);
   f.text("title", kQuizTitleChars);
   f.number("type");
   f.number("instruction-column");
@@ -85,8 +97,8 @@ bool addHint(Fields& f, std::span<const uint8_t> bytes, const std::string& prefi
   return true;
 }
 
-std::vector<RecordField> testLayout(std::span<const uint8_t> bytes) {
-  Fields f(bytes);
+std::vector<RecordField> testLayout(std::span<const uint8_t> bytes, size_t from) {
+  Fields f(bytes, from);
   f.text("title", 30);
   f.number("type");
   const size_t introAt = f.at;
@@ -134,7 +146,7 @@ std::string dumpSequential(std::string_view kind, std::span<const uint8_t> signa
   dumpSignature(out, bytes.first(kSignatureBytes), signature);
   size_t end = kSignatureBytes;
   bool truncated = false;
-  for (const RecordField& f : layout(bytes)) {
+  for (const RecordField& f : layout(bytes, 0)) {
     if (f.offset + f.size > bytes.size()) {
       truncated = true;
       break;
@@ -151,31 +163,39 @@ std::string dumpSequential(std::string_view kind, std::span<const uint8_t> signa
   return out;
 }
 
+// A field's line as given, within the text being built.
 struct FieldLine {
-  std::string line;
-  std::vector<std::string> words;
+  std::string_view line;
+  std::vector<std::string_view> words;
   bool asBytes = false;
   std::optional<std::vector<uint8_t>> hex;
 };
 using FieldLines = std::map<std::string, FieldLine, std::less<>>;
 
-// The highest I of the keys PREFIX + I.
+// The highest I of the keys PREFIX + I, where an I past what a count byte
+// holds counts as one past it, however many digits it has. The keys that
+// begin with a prefix stand together in the map, from the first not before
+// the prefix.
 size_t highestIndex(const FieldLines& lines, std::string_view prefix) {
+  constexpr size_t kPastAnyCount = 256;
   size_t highest = 0;
-  for (const auto& [key, line] : lines) {
-    if (!key.starts_with(prefix)) continue;
-    const std::string_view rest = std::string_view(key).substr(prefix.size());
+  for (auto it = lines.lower_bound(prefix); it != lines.end() && it->first.starts_with(prefix);
+       ++it) {
+    const std::string_view rest = std::string_view(it->first).substr(prefix.size());
     if (rest.empty() ||
         !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
-    highest = std::max<size_t>(highest, std::stoul(std::string(rest)));
+    size_t index = 0;
+    for (const char c : rest)
+      index = std::min(index * 10 + static_cast<size_t>(c - '0'), kPastAnyCount);
+    highest = std::max(highest, index);
   }
   return highest;
 }
 
 bool anyKeyStartsWith(const FieldLines& lines, std::string_view prefix) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const auto& entry) { return entry.first.starts_with(prefix); });
+  const auto it = lines.lower_bound(prefix);
+  return it != lines.end() && it->first.starts_with(prefix);
 }
 
 // The value a field left out of the text takes.
@@ -239,7 +259,7 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
           signatureGiven = *hex;
           return std::nullopt;
         }
-        FieldLine entry{std::string(line), {words.begin(), words.end()}, asBytes, hex};
+        FieldLine entry{line, {words.begin(), words.end()}, asBytes, hex};
         if (!lines.emplace(key, std::move(entry)).second) return "\"" + key + "\" is given twice";
         return std::nullopt;
       });
@@ -256,7 +276,7 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
   std::set<std::string, std::less<>> used;
   for (;;) {
     if (truncated && used.size() == lines.size()) break;
-    const std::vector<RecordField> fields = layout(bytes);
+    const std::vector<RecordField> fields = layout(bytes, bytes.size());
     const auto next = std::find_if(fields.begin(), fields.end(),
                                    [&](const RecordField& f) { return f.offset == bytes.size(); });
     if (next == fields.end()) break;
@@ -268,8 +288,7 @@ std::optional<std::vector<uint8_t>> buildSequential(std::span<const uint8_t> sig
       continue;
     }
     const FieldLine& l = given->second;
-    const std::vector<std::string_view> words(l.words.begin(), l.words.end());
-    if (auto problem = readField(at, *next, l.asBytes, l.hex, words, l.line)) {
+    if (auto problem = readField(at, *next, l.asBytes, l.hex, l.words, l.line)) {
       error = *problem;
       return std::nullopt;
     }

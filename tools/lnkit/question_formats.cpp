@@ -33,33 +33,43 @@ void addFlag(Layout& l) {
   l.fields.back().kind = FieldKind::Number;
 }
 
-Layout quizLayout() {
-  Layout l{kQuizFileKind, kQuizRecordBytes, {}};
-  addField(l, "first", kQuizTextChars);
-  addField(l, "second", kQuizTextChars);
-  addFlag(l);
-  return l;
+// The layouts are made once: every dump and build of a file walks one.
+const Layout& quizLayout() {
+  static const Layout layout = [] {
+    Layout l{kQuizFileKind, kQuizRecordBytes, {}};
+    addField(l, "first", kQuizTextChars);
+    addField(l, "second", kQuizTextChars);
+    addFlag(l);
+    return l;
+  }();
+  return layout;
 }
 
-Layout choiceLayout() {
-  Layout l{kChoiceFileKind, kChoiceRecordBytes, {}};
-  addTexts(l, 'a', 4, kChoiceLineChars);
-  addTexts(l, 'b', 5, kChoiceLineChars);
-  addField(l, "c", kLabelChars);
-  addTexts(l, 'd', 7, kInformationChars);
-  addFlag(l);
-  return l;
+const Layout& choiceLayout() {
+  static const Layout layout = [] {
+    Layout l{kChoiceFileKind, kChoiceRecordBytes, {}};
+    addTexts(l, 'a', 4, kChoiceLineChars);
+    addTexts(l, 'b', 5, kChoiceLineChars);
+    addField(l, "c", kLabelChars);
+    addTexts(l, 'd', 7, kInformationChars);
+    addFlag(l);
+    return l;
+  }();
+  return layout;
 }
 
-Layout testLayout() {
-  Layout l{kTestFileKind, kTestRecordBytes, {}};
-  addTexts(l, 'a', 4, kTestLineChars);
-  addTexts(l, 'b', 1, kTestLineChars);
-  addTexts(l, 'k', 9, kKeywordChars);
-  addField(l, "c", kTestLabelChars);
-  addTexts(l, 'd', 7, kTestInformationChars);
-  addFlag(l);
-  return l;
+const Layout& testLayout() {
+  static const Layout layout = [] {
+    Layout l{kTestFileKind, kTestRecordBytes, {}};
+    addTexts(l, 'a', 4, kTestLineChars);
+    addTexts(l, 'b', 1, kTestLineChars);
+    addTexts(l, 'k', 9, kKeywordChars);
+    addField(l, "c", kTestLabelChars);
+    addTexts(l, 'd', 7, kTestInformationChars);
+    addFlag(l);
+    return l;
+  }();
+  return layout;
 }
 
 std::optional<std::string> dumpRecords(const Layout& layout, std::span<const uint8_t> bytes) {
@@ -80,7 +90,8 @@ std::optional<std::vector<uint8_t>> buildRecords(const Layout& layout, std::stri
                                                  std::string& error) {
   std::vector<uint8_t> bytes;
   std::vector<uint8_t> tail;
-  std::set<std::string, std::less<>> seen;
+  // The fields given in the record being read, by their place in the layout.
+  std::vector<bool> seen(layout.fields.size());
   bool inRecord = false;
   const bool read = readFieldLines(
       text, error,
@@ -89,7 +100,7 @@ std::optional<std::vector<uint8_t>> buildRecords(const Layout& layout, std::stri
           if (words.size() != 1) return "\"record\" takes nothing after it";
           if (!tail.empty()) return "a record after the tail bytes";
           bytes.resize(bytes.size() + layout.recordBytes, 0);
-          seen.clear();
+          std::fill(seen.begin(), seen.end(), false);
           inRecord = true;
           return std::nullopt;
         }
@@ -103,7 +114,9 @@ std::optional<std::vector<uint8_t>> buildRecords(const Layout& layout, std::stri
         const RecordField* field = findField(layout.fields, key);
         if (!field) return "unknown field \"" + std::string(words[0]) + "\"";
         if (!inRecord) return "\"" + key + "\" before the first \"record\" line";
-        if (!seen.insert(key).second) return "\"" + key + "\" is given twice in this record";
+        const auto given = seen.begin() + (field - layout.fields.data());
+        if (*given) return "\"" + key + "\" is given twice in this record";
+        *given = true;
         const size_t offset = bytes.size() - layout.recordBytes + field->offset;
         return readField(std::span(bytes).subspan(offset, field->size), *field, asBytes, hex, words,
                          line);

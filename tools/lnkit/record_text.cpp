@@ -25,20 +25,24 @@ bool isPlainText(std::span<const uint8_t> field) {
 }
 
 void dumpField(std::string& out, const RecordField& field, std::span<const uint8_t> raw) {
-  if (field.kind == FieldKind::Number) {
-    out += field.key + " " + std::to_string(raw[0]) + "\n";
-    return;
-  }
   if (field.kind == FieldKind::Raw &&
       std::all_of(raw.begin(), raw.end(), [](uint8_t b) { return b == 0; }))
     return;
+  // Appended piece by piece: a field's line makes no text of its own.
+  out += field.key;
+  if (field.kind == FieldKind::Number) {
+    out += ' ';
+    out += std::to_string(raw[0]);
+    out += '\n';
+    return;
+  }
   if (field.kind == FieldKind::Text && isPlainText(raw)) {
-    out += field.key + " \"";
+    out += " \"";
     out.append(reinterpret_cast<const char*>(raw.data()) + 1, raw[0]);
     out += "\"\n";
     return;
   }
-  out += field.key + "-bytes ";
+  out += "-bytes ";
   appendHex(out, raw);
   out += '\n';
 }
@@ -68,12 +72,11 @@ FieldKey readFieldKey(std::string_view word) {
 }
 
 std::optional<std::vector<uint8_t>> parseHexWords(std::span<const std::string_view> words) {
-  std::vector<uint8_t> out;
-  out.reserve(words.size());
-  for (std::string_view word : words) {
-    const auto value = parseHexByte(word);
+  std::vector<uint8_t> out(words.size());
+  for (size_t i = 0; i < words.size(); ++i) {
+    const auto value = parseHexByte(words[i]);
     if (!value) return std::nullopt;
-    out.push_back(*value);
+    out[i] = *value;
   }
   return out;
 }

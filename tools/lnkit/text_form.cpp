@@ -7,21 +7,26 @@
 namespace lp {
 
 namespace {
+
 constexpr std::string_view kHeaderStart = "; lnkit ";
+
+// The line of TEXT from START (below its size), and START moved past it.
+std::string_view takeLine(std::string_view text, size_t& start) {
+  size_t end = text.find('\n', start);
+  const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+  if (end == std::string_view::npos) end = text.size();
+  std::string_view line = text.substr(start, end - start);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start = next;
+  return line;
 }
+
+}  // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
+  while (start < text.size()) lines.push_back(takeLine(text, start));
   return lines;
 }
 
@@ -60,16 +65,39 @@ std::optional<uint8_t> parseByte(std::string_view word) {
 
 namespace {
 
+// The blanks that part words: space and tab.
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> blank{};
+  blank[' '] = true;
+  blank['\t'] = true;
+  return blank;
+}();
+
+bool isBlank(char c) {
+  return kBlank[static_cast<uint8_t>(c)];
+}
+
 // The words of LINE into WORDS, which keeps its room from line to line.
+// A dump's hexadecimal lines make this a word every three characters: a
+// pair and its blank are taken in one step.
 void splitWordsInto(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
-  size_t start = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ' && line[i] != '\t') continue;
-    if (i > start) words.push_back(line.substr(start, i - start));
-    start = i + 1;
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p != end) {
+    if (isBlank(*p)) {
+      ++p;
+      continue;
+    }
+    if (end - p >= 3 && !isBlank(p[1]) && isBlank(p[2])) {
+      words.emplace_back(p, 2);
+      p += 3;
+      continue;
+    }
+    const char* const word = p;
+    while (p != end && !isBlank(*p)) ++p;
+    words.emplace_back(word, static_cast<size_t>(p - word));
   }
-  if (start < line.size()) words.push_back(line.substr(start));
 }
 
 }  // namespace
@@ -87,7 +115,9 @@ std::string lineError(size_t lineNumber, std::string_view what) {
 bool readFieldLines(std::string_view text, std::string& error, const LineReader& read) {
   size_t lineNumber = 0;
   std::vector<std::string_view> words;
-  for (std::string_view line : splitLines(text)) {
+  // Line by line, so that a text refused early is not split whole first.
+  for (size_t start = 0; start < text.size();) {
+    const std::string_view line = takeLine(text, start);
     ++lineNumber;
     splitWordsInto(line, words);
     if (words.empty() || words[0].starts_with(';')) continue;

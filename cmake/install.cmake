@@ -52,8 +52,12 @@ install(FILES ${desktop_out}/screenshots/demo.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lessonplay/screenshots)
 # The package's own copyright and change log, as Debian keeps them.
 install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(CODE "execute_process(COMMAND gzip -9nc \"${PROJECT_SOURCE_DIR}/debian/changelog\"
-  OUTPUT_FILE \"${CMAKE_BINARY_DIR}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)")
+# Compressed when built, not when installed: installs from one build tree may
+# run side by side (the package tests), and none may see the file half written.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/debian/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog VERBATIM)
+add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # A plain install (no DESTDIR, as make install does) refreshes the desktop's
 # caches itself; the package leaves that to the triggers of the packages

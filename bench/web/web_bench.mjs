@@ -5,7 +5,8 @@
 // pictures (tests/web/browser, its node_modules installed).
 //
 //   node bench/web/web_bench.mjs   (LP_NATIVE_BUILD, LP_WEB_BUILD, LP_CHROMIUM as for those tests;
-//                                   LP_RUNS first-screen runs, 10 unless given)
+//                                   LP_RUNS first-screen runs, 10 unless given;
+//                                   LP_WEB_SITE_WITHOUT_DEMO, see below)
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -29,9 +30,10 @@ function stats(values) {
 }
 
 // Runs in the page before its own script: every picture the player puts in
-// the canvas is timed (performance.now, from navigation start) with the
-// start of the frame that paints it; the first KEEP pictures are kept whole,
-// later ones only as long as the next needs them to tell whether it changed.
+// the canvas is timed (performance.now, from navigation start), with the
+// start of the animation frame it was put in, if any; the first KEEP
+// pictures are kept whole, later ones only as long as the next needs them
+// to tell whether it changed.
 function watch(keep) {
   window.lpBench = { presents: [], inFrame: null };
   // Whether a picture is put inside an animation frame's callbacks (then that
@@ -58,12 +60,12 @@ function watch(keep) {
     const p = { at, frame: b.inFrame, changed, pixels: new Uint8Array(data.data) };
     b.presents.push(p);
     if (n >= 2 && n - 2 >= keep) b.presents[n - 2].pixels = null;
-    if (p.frame === null && n < keep) realFrame.call(window, (ts) => { p.frame = ts; });
   };
 }
 
 // In the page: when the first of the kept pictures that shows the demo's
-// first page (WANTED, base64 RGBA) was put and painted; with something
+// first page (WANTED, base64 RGBA) was put in the canvas (it is painted
+// when the task or animation frame that put it ends); with something
 // blinking there, its other phase counts as that page too.
 function firstScreen(wanted) {
   const want = Uint8Array.from(atob(wanted), (c) => c.charCodeAt(0));
@@ -73,7 +75,7 @@ function firstScreen(wanted) {
   if (k < 0) return null;
   const other = ps[k + 2] && same(ps[k + 2].pixels, want) ? ps[k + 1].pixels : null;
   const i = ps.findIndex((p) => same(p.pixels, want) || same(p.pixels, other));
-  return { at: ps[i].at, frame: ps[i].frame, put: ps[0].at };
+  return { at: ps[i].at, put: ps[0].at };
 }
 
 const browser = await launch();
@@ -100,33 +102,40 @@ try {
   console.log(`web: the demo built into the wasm: ${demoFiles.length} files, ${kb(demoBytes.length)} raw, ` +
     `${kb(gzipped(demoBytes))} gzipped as one stream`);
 
+  // The same player built on a one-file lesson instead of the demo, when
+  // LP_WEB_SITE_WITHOUT_DEMO names its site folder.
+  const bare = process.env.LP_WEB_SITE_WITHOUT_DEMO;
+  if (bare) {
+    const w = fs.readFileSync(path.join(bare, 'lessonplay.wasm'));
+    const g = fs.readFileSync(path.join(bare, 'lessonplay.js'));
+    console.log(`web: without the demo: wasm ${kb(gzipped(w))} gzipped (${kb(w.length)} raw); with the ` +
+      `glue and the page ${kb(gzipped(w) + gzipped(g) + gzipped(html))}`);
+  }
+
   // (1) First screen: a fresh browser context (nothing cached) per run, then
   // a reload in it (the wasm from the cache).
   const first = nativePictures(t, demo, 'snap', ['DEMO.CNF'])[0];
   const wanted = Buffer.from(first.data).toString('base64');
-  const cold = [], coldFrame = [], warm = [], warmFrame = [], firstPut = [];
+  const cold = [], warm = [], firstPut = [];
   for (let i = 0; i < runs; i++) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 1000, height: 700 });
     await page.evaluateOnNewDocument(watch, 40);
-    for (const [at, frame] of [[cold, coldFrame], [warm, warmFrame]]) {
+    for (const at of [cold, warm]) {
       if (at === cold) await page.goto(url);
       else await page.reload();
       await page.waitForFunction(() => performance.now() > 1500, { timeout: 20000 });
       const b = await page.evaluate(firstScreen, wanted);
       if (!b) throw new Error('the canvas never showed the demo\'s first page');
       at.push(b.at);
-      frame.push(b.frame);
       firstPut.push(b.put);
     }
     await context.close();
   }
-  console.log(`web: first screen, fresh context (${runs} runs): put in the canvas at ${stats(cold)} ms; ` +
-    `the frame that paints it begins at ${stats(coldFrame)} ms`);
+  console.log(`web: first screen, fresh context (${runs} runs): put in the canvas at ${stats(cold)} ms`);
   console.log(`web: the player's first picture of all, either way: ${stats(firstPut)} ms`);
-  console.log(`web: first screen, reload (${runs} runs): put in the canvas at ${stats(warm)} ms; ` +
-    `the frame that paints it begins at ${stats(warmFrame)} ms`);
+  console.log(`web: first screen, reload (${runs} runs): put in the canvas at ${stats(warm)} ms`);
 
   // (3) CPU while the player waits at the end of the demo's second page
   // (nothing blinking, cursor off).

@@ -26,6 +26,15 @@ struct Lesson {
   // TUT.CNF naming START as the first chapter.
   void config(std::optional<uint8_t> formatByte = 5, const std::string& name = "TUT.CNF",
               const std::string& chapter = "START") const {
+    dir.write(name, configBytes(chapter, formatByte));
+  }
+  // A plain chapter file; lines given with "\n" are written with CR LF.
+  void chapter(const std::string& name, const std::string& lines) const {
+    dir.write(name, chapterText(lines));
+  }
+  // The bytes of those files, for lessons kept elsewhere than in the folder (a zip).
+  static std::vector<uint8_t> configBytes(const std::string& chapter,
+                                          std::optional<uint8_t> formatByte = 5) {
     Configuration c;
     c.normalFg = 14;
     c.normalBg = 1;
@@ -33,16 +42,15 @@ struct Lesson {
     c.highlightBg = 4;
     c.chapterFileName = chapter;
     c.formatByte = formatByte;
-    dir.write(name, buildConfiguration(c));
+    return buildConfiguration(c);
   }
-  // A plain chapter file; lines given with "\n" are written with CR LF.
-  void chapter(const std::string& name, const std::string& lines) const {
+  static std::string chapterText(const std::string& lines) {
     std::string text;
     for (const char c : lines) {
       if (c == '\n') text += '\r';
       text += c;
     }
-    dir.write(name, text);
+    return text;
   }
   RunResult run(const std::string& keys, std::vector<std::string> args = {"TUT.CNF"}) const {
     return runProgram(Program::Lessonplay, dir, std::move(args), keys);

@@ -13,37 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/configuration.h"
 #include "tests/scenario/lessonplay_lesson.h"
 #include "tests/support/zip_writer.h"
-#include "tools/lnkit/cnf_writer.h"
 
 namespace lp::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A configuration naming CHAPTER first, as Lesson::config writes it.
+// The files of Lesson's lessons, as text for the zip.
 std::string configBytes(const std::string& chapter) {
-  Configuration c;
-  c.normalFg = 14;
-  c.normalBg = 1;
-  c.highlightFg = 15;
-  c.highlightBg = 4;
-  c.chapterFileName = chapter;
-  c.formatByte = 5;
-  const std::vector<uint8_t> bytes = buildConfiguration(c);
+  const std::vector<uint8_t> bytes = Lesson::configBytes(chapter);
   return {bytes.begin(), bytes.end()};
-}
-
-// Chapter text with CR LF line ends.
-std::string chapterText(const std::string& lines) {
-  std::string text;
-  for (const char c : lines) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
 }
 
 std::string fileText(const fs::path& path) {
@@ -77,7 +58,7 @@ TEST(LessonplayZip, PlaysALessonFromTheZipWithNamesInAnyCase) {
   const ZipLessonRun lesson({
       {"DISK1\\", ""},
       {"DISK1\\TUT.CNF", configBytes("start")},
-      {"Disk1\\START.CHP", chapterText("First chapter from the zip\n#D0")},
+      {"Disk1\\START.CHP", Lesson::chapterText("First chapter from the zip\n#D0")},
       {"disk1/start.bak", "not this one", true},
   });
   for (const char* name : {"disk1\\tut.cnf", "DISK1/TUT", "Disk1\\Tut.Cnf"}) {
@@ -144,8 +125,8 @@ TEST(LessonplayZip, TheLessonsOwnFilesGoToTheStateFolderAndTheZipStaysAsItWas) {
   const StateHome state;
   const ZipLessonRun lesson({
       {"TUT.CNF", configBytes("START")},
-      {"START.CHP", chapterText("#QR,A,NOTES.TXT,second\n#QR,A,NEW.TXT,new\n"
-                                "#QR,A,SUB\\IN.TXT,refused\nNotes written\n#D0")},
+      {"START.CHP", Lesson::chapterText("#QR,A,NOTES.TXT,second\n#QR,A,NEW.TXT,new\n"
+                                        "#QR,A,SUB\\IN.TXT,refused\nNotes written\n#D0")},
       {"NOTES.TXT", "first\r\n"},
       {"SUB/", ""},
   });
@@ -170,7 +151,8 @@ TEST(LessonplayZip, ANotesFileNotYetWrittenIsShownAsNothing) {
   const StateHome state;
   const ZipLessonRun lesson({
       {"TUT.CNF", configBytes("START")},
-      {"START.CHP", chapterText("#QR,S,NOTES.TXT\n#QR,A,NOTES.TXT,written\n#QR,S,NOTES.TXT\n#D0")},
+      {"START.CHP",
+       Lesson::chapterText("#QR,S,NOTES.TXT\n#QR,A,NOTES.TXT,written\n#QR,S,NOTES.TXT\n#D0")},
   });
   const RunResult r = lesson.run({"TUT"}, "snap");
   ASSERT_FALSE(r.snapshots.empty()) << r.errors;
@@ -181,8 +163,9 @@ TEST(LessonplayZip, ANotesFileNotYetWrittenIsShownAsNothing) {
 
 TEST(LessonplayZip, ADamagedOrCutZipEndsWithItsLine) {
   TempDir store;
-  writeZip(store.path("GOOD.ZIP"), {{"TUT.CNF", configBytes("START")},
-                                    {"START.CHP", chapterText(std::string(4000, 'x') + "\n#D0")}});
+  writeZip(store.path("GOOD.ZIP"),
+           {{"TUT.CNF", configBytes("START")},
+            {"START.CHP", Lesson::chapterText(std::string(4000, 'x') + "\n#D0")}});
   const std::string good = fileText(store.path("GOOD.ZIP"));
   std::string flipped = good;
   flipped[200] = static_cast<char>(flipped[200] ^ 0x55);  // inside the deflated chapter
